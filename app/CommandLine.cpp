@@ -1,0 +1,31 @@
+#include "app/CommandLine.h"
+
+#include <stdexcept>
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+  CommandLine cl;
+  auto value = [&](int& i, const std::string& flag) -> std::string {
+    if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
+    return argv[++i];
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--help" || a == "-h") cl.help = true;
+    else if (a == "--headless") cl.headless = true;
+    else if (a == "--script") cl.script = value(i, a);
+    else if (a == "--content") cl.contentDir = value(i, a);
+    else if (a == "--save-dir") cl.saveDir = value(i, a);
+    else if (a == "--screenshot") cl.screenshot = value(i, a);
+    else throw std::invalid_argument("unknown option '" + a + "'");
+  }
+  return cl;
+}
+
+std::string CommandLine::Usage() {
+  return "usage: game [--headless] [--script FILE] [--content DIR] [--save-dir DIR] [--screenshot FILE]\n"
+         "  --headless        run the automation console on the virtual clock (commands from stdin or --script)\n"
+         "  --script FILE     read console commands from FILE\n"
+         "  --content DIR     the content folder (default: the build's content/)\n"
+         "  --save-dir DIR    the folder of the save file\n"
+         "  --screenshot FILE after the script, draw the current frame into a PNG file\n";
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+// What the executable was asked to do.
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  std::string script;      // --script FILE: commands for the headless console (else standard input)
+  std::string contentDir;  // --content DIR
+  std::string saveDir;     // --save-dir DIR
+  std::string screenshot;  // --screenshot FILE
+
+  static CommandLine Parse(int argc, char** argv);
+  static std::string Usage();
+};

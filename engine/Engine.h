@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/app/App.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Scene.h"
+#include "engine/random/RandomSource.h"
+
+namespace engine {
+
+// Everything the game runs on, made and installed together: the scene and its loop, the assets of
+// one content folder, the application services and the randomness source. Tests make one with a
+// fixture folder and scripted draws; the executable makes one from its command line.
+class Engine {
+ public:
+  struct Options {
+    std::filesystem::path contentDir;
+    App::Options app;
+    // Null keeps the game's own way of drawing.
+    std::unique_ptr<RandomSource> random;
+  };
+
+  explicit Engine(Options options);
+  ~Engine();
+
+  Scene& GetScene() { return scene_; }
+  Loop& GetLoop() { return loop_; }
+  Assets& GetAssets() { return assets_; }
+  App& GetApp() { return app_; }
+
+ private:
+  Scene scene_;
+  Loop loop_;
+  Assets assets_;
+  App app_;
+  std::unique_ptr<RandomSource> previousRandom_;
+};
+
+}  // namespace engine

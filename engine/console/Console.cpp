@@ -1,0 +1,157 @@
+#include "engine/console/Console.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/app/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Raycaster.h"
+#include "engine/log/Log.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/TextLabel.h"
+
+namespace engine {
+namespace {
+
+bool ParseCount(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && out >= 0;
+}
+
+std::string Trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  auto e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+void PrintObject(std::ostream& out, const Scene& scene, GameObject& o) {
+  out << o.Path() << " [";
+  bool first = true;
+  for (const auto& c : o.Components()) {
+    out << (first ? "" : ", ") << c->TypeName();
+    first = false;
+  }
+  out << "] " << (o.ActiveInHierarchy() ? "active" : "inactive");
+  if (auto* b = o.GetComponent<Button>(); b && b->IsInteractable() && Raycaster::WouldReceiveClick(scene, o))
+    out << " clickable";
+  if (auto* t = o.GetComponent<TextLabel>(); t && t->enabled) {
+    std::string text = t->text;
+    for (std::size_t p = text.find('\n'); p != std::string::npos; p = text.find('\n', p)) text.replace(p, 1, "\\n");
+    out << " \"" << text << "\"";
+  }
+  out << "\n";
+}
+
+void PrintTree(std::ostream& out, const Scene& scene, GameObject& o) {
+  PrintObject(out, scene, o);
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) PrintTree(out, scene, *o.Child(i));
+}
+
+}  // namespace
+
+Console::Console(Scene& scene, Loop& loop, std::ostream& out)
+    : scene_(scene), loop_(loop), out_(out), pointer_(scene), log_(std::make_shared<CaptureSink>()) {
+  Log::AddSink(log_);
+}
+
+Console::~Console() { Log::RemoveSink(log_); }
+
+void Console::Run(std::istream& in) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!Execute(line)) break;
+    if (App::HasCurrent() && App::Current().QuitRequested()) break;
+  }
+  out_.flush();
+}
+
+void Console::Error(const std::string& message) { out_ << "error: " << message << "\n"; }
+
+bool Console::Execute(const std::string& raw) {
+  std::string line = Trim(raw);
+  if (line.empty() || line[0] == '#') return true;
+  std::istringstream words(line);
+  std::string command;
+  words >> command;
+  std::string rest;
+  std::getline(words, rest);
+  rest = Trim(rest);
+
+  if (command == "quit") return false;
+  if (command == "frames" || command == "wait") {
+    long long n = 0;
+    if (!ParseCount(rest, n)) {
+      Error(command + ": expected a whole number, got '" + rest + "'");
+    } else if (command == "frames") {
+      loop_.RunFrames(static_cast<int>(n));
+    } else {
+      loop_.RunFor(static_cast<double>(n));
+    }
+  } else if (command == "click") {
+    Click(rest);
+  } else if (command == "type") {
+    auto space = rest.find(' ');
+    Type(rest.substr(0, space), space == std::string::npos ? std::string() : rest.substr(space + 1));
+  } else if (command == "tree") {
+    Tree(rest);
+  } else if (command == "log") {
+    PrintLog();
+  } else {
+    Error("unknown command '" + command + "'");
+  }
+  out_.flush();
+  return true;
+}
+
+void Console::Tree(const std::string& path) {
+  if (path.empty()) {
+    for (std::size_t i = 0; i < scene_.Root().ChildCount(); ++i) PrintTree(out_, scene_, *scene_.Root().Child(i));
+    return;
+  }
+  GameObject* o = scene_.Find(path);
+  if (!o) return Error("tree: no object at '" + path + "'");
+  PrintTree(out_, scene_, *o);
+}
+
+void Console::Click(const std::string& path) {
+  if (path.empty()) return Error("click: no path given");
+  GameObject* o = scene_.Find(path);
+  if (!o) return Error("click: no object at '" + path + "'");
+  if (!o->ActiveInHierarchy()) return Error("click: '" + path + "' is inactive");
+  if (!Raycaster::Reachable(*o)) return Error("click: '" + path + "' lets presses through (its canvas group)");
+  GameObject* wanted = Raycaster::HandlerFor(o);
+  if (!wanted) return Error("click: '" + path + "' has nothing to click");
+  Vec2 at = o->WorldRect().Center();
+  GameObject* hit = Raycaster::Hit(scene_, at);
+  if (Raycaster::HandlerFor(hit) != wanted) {
+    if (hit) return Error("click: '" + path + "' is covered by '" + hit->Path() + "'");
+    return Error("click: nothing at the place of '" + path + "' takes presses");
+  }
+  if (auto* b = wanted->GetComponent<Button>(); b && !b->IsInteractable())
+    return Error("click: '" + path + "' is not interactable");
+  pointer_.Tap(at);
+  out_ << "clicked " << path << "\n";
+}
+
+void Console::Type(const std::string& path, const std::string& text) {
+  if (path.empty()) return Error("type: no path given");
+  GameObject* o = scene_.Find(path);
+  if (!o) return Error("type: no object at '" + path + "'");
+  auto* field = o->GetComponent<InputField>();
+  if (!field) return Error("type: '" + path + "' has no input field");
+  if (!field->interactable || !Raycaster::WouldReceiveClick(scene_, *o))
+    return Error("type: input cannot reach '" + path + "'");
+  field->SetText(text);
+  out_ << "typed " << path << "\n";
+}
+
+void Console::PrintLog() {
+  for (const auto& l : log_->Take()) out_ << LogTypeName(l.type) << ": " << l.message << "\n";
+}
+
+}  // namespace engine

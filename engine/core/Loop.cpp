@@ -1,0 +1,124 @@
+#include "engine/core/Loop.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+Loop*& CurrentLoop() {
+  static Loop* current = nullptr;
+  return current;
+}
+
+
+constexpr double kTimeEpsilon = 1e-9;
+
+}  // namespace
+
+Loop::Loop(Scene& scene) : scene_(scene), previous_(CurrentLoop()) { CurrentLoop() = this; }
+
+Loop::~Loop() {
+  if (CurrentLoop() == this) CurrentLoop() = previous_;
+}
+
+Loop* Loop::Current() { return CurrentLoop(); }
+
+void Loop::SetTargetFrameRate(int framesPerSecond) {
+  if (framesPerSecond <= 0) throw std::invalid_argument("frame rate must be positive");
+  targetFrameRate_ = framesPerSecond;
+}
+
+void Loop::Collect() {
+  entries_.clear();
+  // Depth first over the active part of the tree, components in order.
+  struct Walker {
+    std::vector<Entry>& out;
+    void Walk(const GameObject& o) {
+      if (!o.ActiveSelf()) return;
+      for (const auto& c : o.Components()) {
+        if (!c->IsBehaviour()) continue;
+        auto* b = static_cast<Behaviour*>(c.get());
+        out.push_back({b, b->SlotIndex(), b->SlotGeneration()});
+      }
+      for (std::size_t i = 0; i < o.ChildCount(); ++i) Walk(*o.Child(i));
+    }
+  } walker{entries_};
+  walker.Walk(scene_.Root());
+}
+
+bool Loop::Runnable(const Entry& e) const {
+  return Object::IsAlive(e.index, e.generation) && e.behaviour->enabled && e.behaviour->Owner().ActiveInHierarchy();
+}
+
+template <class F>
+void Loop::Each(F&& call) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry e = entries_[i];
+    if (!Runnable(e)) continue;
+    try {
+      call(*e.behaviour);
+    } catch (...) {
+      Log::Exception(std::current_exception());
+    }
+  }
+}
+
+void Loop::RunFrame(double dt) {
+  ++frameCount_;
+  time_ += dt;
+  deltaTime_ = static_cast<float>(dt);
+
+  Collect();
+  Each([](Behaviour& b) {
+    if (!b.created_) {
+      b.created_ = true;
+      b.OnCreate();
+    }
+  });
+  Each([](Behaviour& b) {
+    if (!b.started_) {
+      b.started_ = true;
+      b.OnFirstFrame();
+    }
+  });
+
+  accumulator_ += std::min(dt, maxFixedPerFrame_);
+  while (accumulator_ + kTimeEpsilon >= fixedStep_) {
+    accumulator_ -= fixedStep_;
+    fixedTime_ += fixedStep_;
+    Collect();
+    Each([](Behaviour& b) {
+      if (b.started_) b.OnFixedStep();
+    });
+  }
+
+  scheduler_.RunFrameStart(time_);
+
+  Collect();
+  const float frameDt = deltaTime_;
+  Each([frameDt](Behaviour& b) {
+    if (b.started_) b.OnFrame(frameDt);
+  });
+  Each([](Behaviour& b) {
+    if (b.started_) b.OnInterfacePass();
+  });
+
+  scheduler_.RunEndOfFrame();
+}
+
+void Loop::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame(FrameInterval());
+}
+
+void Loop::RunFor(double ms) {
+  const double until = time_ + ms / 1000.0;
+  while (time_ + kTimeEpsilon < until) RunFrame(FrameInterval());
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+class Scene;
+class Behaviour;
+
+// The frame loop. One frame: game time moves on; components that have not run yet are created
+// and started; as many fixed steps run as the time allows; waiting sequences whose moment has
+// come resume; every frame hook runs, then the interface pass, then the end-of-frame work.
+// Time is virtual: it moves only by RunFrame. Tests and the headless console step it by hand; the
+// desktop front end steps it by the real clock.
+class Loop {
+ public:
+  explicit Loop(Scene& scene);
+  ~Loop();
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+
+  // The loop that sequences wait on: the most recently made one that still exists.
+  static Loop* Current();
+
+  Scene& GetScene() { return scene_; }
+  Scheduler& GetScheduler() { return scheduler_; }
+
+  void SetTargetFrameRate(int framesPerSecond);
+  int TargetFrameRate() const { return targetFrameRate_; }
+  double FrameInterval() const { return 1.0 / targetFrameRate_; }
+  void SetFixedStep(double seconds) { fixedStep_ = seconds; }
+  double FixedStep() const { return fixedStep_; }
+  // A long frame runs at most this much fixed-step time, so fixed steps never spiral.
+  void SetMaxFixedTimePerFrame(double seconds) { maxFixedPerFrame_ = seconds; }
+
+  double Time() const { return time_; }
+  double FixedTime() const { return fixedTime_; }
+  float DeltaTime() const { return deltaTime_; }
+  std::uint64_t FrameCount() const { return frameCount_; }
+
+  void RunFrame(double dt);
+  // Frames of the target frame rate's length.
+  void RunFrames(int count);
+  // Frames of the target frame rate's length until `ms` milliseconds of game time have passed.
+  void RunFor(double ms);
+
+  void AtEndOfFrame(std::function<void()> callback) { scheduler_.AtEndOfFrame(std::move(callback)); }
+
+ private:
+  struct Entry {
+    Behaviour* behaviour;
+    std::uint32_t index;
+    std::uint32_t generation;
+  };
+  void Collect();
+  bool Runnable(const Entry& e) const;
+  template <class F>
+  void Each(F&& call);
+
+  Scene& scene_;
+  Scheduler scheduler_;
+  Loop* previous_;
+  int targetFrameRate_ = 60;
+  double fixedStep_ = 0.02;
+  double maxFixedPerFrame_ = 0.25;
+  double time_ = 0;
+  double fixedTime_ = 0;
+  double accumulator_ = 0;
+  float deltaTime_ = 0;
+  std::uint64_t frameCount_ = 0;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// The tree of everything on screen. Its root has no name and is not part of any path: paths start
+// at the root's children ("Canvas/LoadingWindow").
+class Scene {
+ public:
+  Scene();
+  GameObject& Root() { return root_; }
+  const GameObject& Root() const { return root_; }
+  GameObject* Find(std::string_view path) const { return root_.Find(path); }
+  // Marks the scene as running and wakes every active component built so far.
+  void Load();
+  bool Loaded() const { return loaded_; }
+
+  // The size of the screen in reference pixels (a portrait phone).
+  float width = 1080;
+  float height = 1920;
+
+ private:
+  GameObject root_;
+  bool loaded_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/tasks/PromiseBase.h"
+
+namespace engine {
+namespace {
+constexpr double kTimeEpsilon = 1e-9;
+}
+
+void Scheduler::AddTimer(double dueSeconds, detail::PromiseBase* p) {
+  Timer t{dueSeconds, order_++, p};
+  auto at = std::upper_bound(timers_.begin(), timers_.end(), t, [](const Timer& a, const Timer& b) {
+    return a.due < b.due || (a.due == b.due && a.order < b.order);
+  });
+  timers_.insert(at, t);
+  p->waiting = true;
+}
+
+void Scheduler::AddNextFrame(detail::PromiseBase* p) {
+  nextFrame_.push_back(p);
+  p->waiting = true;
+}
+
+void Scheduler::AddEndOfFrame(detail::PromiseBase* p) {
+  endOfFrame_.push_back({p, {}});
+  p->waiting = true;
+}
+
+void Scheduler::AtEndOfFrame(std::function<void()> callback) { endOfFrame_.push_back({nullptr, std::move(callback)}); }
+
+void Scheduler::Remove(detail::PromiseBase* p) {
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [p](const Timer& t) { return t.promise == p; }),
+                timers_.end());
+  for (auto* list : {&nextFrame_, &runningNextFrame_})
+    for (auto& q : *list)
+      if (q == p) q = nullptr;
+  for (auto* list : {&endOfFrame_, &runningEndOfFrame_})
+    for (auto& e : *list)
+      if (e.promise == p) e.promise = nullptr, e.callback = nullptr;
+  p->waiting = false;
+}
+
+void Scheduler::RunFrameStart(double now) {
+  while (!timers_.empty() && timers_.front().due <= now + kTimeEpsilon) {
+    detail::PromiseBase* p = timers_.front().promise;
+    timers_.erase(timers_.begin());
+    p->waiting = false;
+    detail::ResumeOrCancel(p);
+  }
+  runningNextFrame_.swap(nextFrame_);
+  for (std::size_t i = 0; i < runningNextFrame_.size(); ++i) {
+    detail::PromiseBase* p = runningNextFrame_[i];
+    if (!p) continue;
+    runningNextFrame_[i] = nullptr;
+    p->waiting = false;
+    detail::ResumeOrCancel(p);
+  }
+  runningNextFrame_.clear();
+}
+
+void Scheduler::RunEndOfFrame() {
+  runningEndOfFrame_.swap(endOfFrame_);
+  for (std::size_t i = 0; i < runningEndOfFrame_.size(); ++i) {
+    EndItem item = std::move(runningEndOfFrame_[i]);
+    runningEndOfFrame_[i] = {nullptr, {}};
+    if (item.promise) {
+      item.promise->waiting = false;
+      detail::ResumeOrCancel(item.promise);
+    } else if (item.callback) {
+      try {
+        item.callback();
+      } catch (...) {
+        Log::Exception(std::current_exception());
+      }
+    }
+  }
+  runningEndOfFrame_.clear();
+}
+
+std::size_t Scheduler::PendingCount() const {
+  std::size_t n = timers_.size();
+  for (auto* p : nextFrame_) n += p != nullptr;
+  for (const auto& e : endOfFrame_) n += (e.promise != nullptr || e.callback != nullptr);
+  return n;
+}
+
+double Scheduler::NextDue() const { return timers_.empty() ? -1 : timers_.front().due; }
+
+}  // namespace engine
