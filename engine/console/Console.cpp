@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -10,6 +12,8 @@
 #include "engine/input/Raycaster.h"
 #include "engine/log/Log.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/TextLabel.h"
 
@@ -39,6 +43,8 @@ void PrintObject(std::ostream& out, const Scene& scene, GameObject& o) {
   out << "] " << (o.ActiveInHierarchy() ? "active" : "inactive");
   if (auto* b = o.GetComponent<Button>(); b && b->IsInteractable() && Raycaster::WouldReceiveClick(scene, o))
     out << " clickable";
+  if (auto* g = o.GetComponent<CanvasGroup>()) out << fmt::format(" alpha={:.2f}", g->alpha);
+  if (auto* sl = o.GetComponent<Slider>()) out << fmt::format(" value={:.4f}", sl->Value());
   if (auto* t = o.GetComponent<TextLabel>(); t && t->enabled) {
     std::string text = t->text;
     for (std::size_t p = text.find('\n'); p != std::string::npos; p = text.find('\n', p)) text.replace(p, 1, "\\n");

@@ -18,7 +18,9 @@ class App;
 //   wait MS         advance MS milliseconds of game time
 //   click PATH      click the object at PATH as a player would (only if a press can reach it)
 //   type PATH TEXT  put TEXT into the input field at PATH
-//   tree [PATH]     print the subtree (the whole scene without PATH)
+//   tree [PATH]     print the subtree (the whole scene without PATH): per object its path, its
+//                   components, active or inactive, its canvas group's alpha, its slider's value,
+//                   'clickable' when a click would reach an enabled button, and its label's text
 //   log             print the log lines written since the last `log`
 //   quit            stop reading
 // Blank lines and lines starting with '#' are skipped. A bad command or path prints a line starting

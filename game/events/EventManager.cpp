@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "game/events/HandlerSet.h"
 
 namespace {
@@ -38,13 +39,19 @@ void EventManager::Dispatch(std::type_index type, const void* payload) {
   std::lock_guard guard(BusLock());
   auto found = EventDic().find(type);
   if (found == EventDic().end()) return;
-  const Event::HandlerSet& set = found->second;
+  Event::HandlerSet& set = found->second;
   // The set is read afresh before every call, so handlers see each other's changes at once; the
   // handlers already called are remembered so that none is called twice, even one that removes
   // and re-adds itself.
   std::vector<Event::Handler> called;
   while (std::optional<Event::Handler> next = set.FirstExcept(called)) {
     called.push_back(*next);
+    if (!next->Alive()) {
+      // Its object was destroyed without unregistering: calling it would reach freed memory.
+      set.Remove(*next);
+      engine::Log::Warning("a handler of a destroyed object was still registered; it has been removed");
+      continue;
+    }
     next->Call(payload);
   }
 }

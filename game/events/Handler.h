@@ -1,14 +1,18 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Object.h"
 
 namespace Event {
 
 // One callback on the event bus: a receiving object and one of its member functions, which takes a
 // payload of one class. A handler is known by that pair alone, so two handlers made apart for the
 // same object and function are equal; a receiver unregisters by naming the pair again.
-// The receiver is not owned: it must unregister before it goes away.
+// The receiver is not owned. A receiver that is a scene object or component is checked before
+// every call: once it is destroyed its handler is never called again (see Alive).
 class Handler {
  public:
   // Throws std::invalid_argument when the receiver or the function is missing.
@@ -22,17 +26,30 @@ class Handler {
   void Call(const void* payload) const { target_->Call(payload); }
 
   bool operator==(const Handler& other) const { return target_->Same(*other.target_); }
+  // False once a receiver that is a scene object or component has been destroyed.
+  bool Alive() const { return target_->Alive(); }
 
  private:
   struct Target {
     virtual ~Target() = default;
     virtual void Call(const void* payload) const = 0;
     virtual bool Same(const Target& other) const = 0;
+    virtual bool Alive() const = 0;
   };
 
   template <class T, class C>
   struct Member final : Target {
-    Member(C* r, void (C::*o)(const T&)) : receiver(r), op(o) {}
+    Member(C* r, void (C::*o)(const T&)) : receiver(r), op(o) {
+      if constexpr (std::is_base_of_v<engine::Object, C>) {
+        const engine::Object& obj = *r;
+        slot = obj.SlotIndex();
+        generation = obj.SlotGeneration();
+      }
+    }
+    bool Alive() const override {
+      if constexpr (std::is_base_of_v<engine::Object, C>) return engine::Object::IsAlive(slot, generation);
+      return true;
+    }
     void Call(const void* payload) const override { (receiver->*op)(*static_cast<const T*>(payload)); }
     bool Same(const Target& other) const override {
       const auto* m = dynamic_cast<const Member*>(&other);
@@ -40,6 +57,8 @@ class Handler {
     }
     C* receiver;
     void (C::*op)(const T&);
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
   };
 
   explicit Handler(std::shared_ptr<const Target> target) : target_(std::move(target)) {}
