@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -45,7 +44,7 @@ struct NamedColor {
   std::uint32_t rgba;
 };
 
-constexpr std::array<NamedColor, 13> kNamedColors{{
+constexpr std::array<NamedColor, 12> kNamedColors{{
     {"black", 0x000000ff},
     {"white", 0xffffffff},
     {"red", 0xff0000ff},
@@ -58,8 +57,21 @@ constexpr std::array<NamedColor, 13> kNamedColors{{
     {"gray", 0x808080ff},
     {"cyan", 0x00ffffff},
     {"magenta", 0xff00ffff},
-    {"clear", 0x00000000},
 }};
+
+// The colour tag that `text` starts with, if it starts with one.
+std::optional<RichTextPiece> MatchTag(std::string_view text) {
+  if (StartsWithNoCase(text, kClose)) return RichTextPiece{RichTextPiece::Kind::Close, text.substr(0, kClose.size()), {}};
+  if (!StartsWithNoCase(text, kOpen)) return std::nullopt;
+  const std::size_t end = text.find('>', kOpen.size());
+  if (end == std::string_view::npos) return std::nullopt;
+  std::string_view value = text.substr(kOpen.size(), end - kOpen.size());
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  const auto color = ParseColorValue(value);
+  if (!color) return std::nullopt;
+  return RichTextPiece{RichTextPiece::Kind::Open, text.substr(0, end + 1), *color};
+}
 
 }  // namespace
 
@@ -70,47 +82,49 @@ std::optional<Color> ParseColorValue(std::string_view value) {
   return std::nullopt;
 }
 
-std::optional<ColorTag> MatchColorTag(std::string_view text) {
-  if (StartsWithNoCase(text, kClose)) return ColorTag{kClose.size(), true, {}};
-  if (!StartsWithNoCase(text, kOpen)) return std::nullopt;
-  const std::size_t end = text.find('>', kOpen.size());
-  if (end == std::string_view::npos) return std::nullopt;
-  std::string_view value = text.substr(kOpen.size(), end - kOpen.size());
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-    value = value.substr(1, value.size() - 2);
-  const auto color = ParseColorValue(value);
-  if (!color) return std::nullopt;
-  return ColorTag{end + 1, false, *color};
+void VisitColorTags(std::string_view text, const std::function<void(const RichTextPiece&)>& visit) {
+  std::size_t depth = 0;
+  std::size_t literalStart = 0;
+  std::size_t i = 0;
+  auto literal = [&](std::size_t end) {
+    if (end > literalStart) visit({RichTextPiece::Kind::Text, text.substr(literalStart, end - literalStart), {}});
+  };
+  while ((i = text.find('<', i)) != std::string_view::npos) {
+    const auto tag = MatchTag(text.substr(i));
+    if (!tag || (tag->kind == RichTextPiece::Kind::Close && depth == 0)) {
+      ++i;
+      continue;
+    }
+    literal(i);
+    if (tag->kind == RichTextPiece::Kind::Close)
+      --depth;
+    else
+      ++depth;
+    visit(*tag);
+    i = literalStart = i + tag->bytes.size();
+  }
+  literal(text.size());
 }
 
 std::vector<TextSpan> ParseColorTags(std::string_view text) {
   std::vector<TextSpan> spans;
   std::vector<Color> open;
-  auto append = [&](std::string_view piece) {
-    if (piece.empty()) return;
+  VisitColorTags(text, [&](const RichTextPiece& piece) {
+    switch (piece.kind) {
+      case RichTextPiece::Kind::Open:
+        open.push_back(piece.color);
+        return;
+      case RichTextPiece::Kind::Close:
+        open.pop_back();
+        return;
+      case RichTextPiece::Kind::Text:
+        break;
+    }
     std::optional<Color> color;
     if (!open.empty()) color = open.back();
     if (spans.empty() || spans.back().color != color) spans.push_back({std::string(), color});
-    spans.back().text.append(piece);
-  };
-  std::size_t literalStart = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t lt = text.find('<', i);
-    if (lt == std::string_view::npos) break;
-    const auto tag = MatchColorTag(text.substr(lt));
-    if (!tag || (tag->closing && open.empty())) {
-      i = lt + 1;
-      continue;
-    }
-    append(text.substr(literalStart, lt - literalStart));
-    if (tag->closing)
-      open.pop_back();
-    else
-      open.push_back(tag->color);
-    i = literalStart = lt + tag->length;
-  }
-  append(text.substr(literalStart));
+    spans.back().text.append(piece.bytes);
+  });
   return spans;
 }
 

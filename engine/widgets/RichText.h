@@ -1,5 +1,5 @@
 #pragma once
-#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,17 +20,17 @@ struct TextSpan {
   friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
 
-// One colour tag found at the start of a text: its length in bytes and, for an opening tag, its
-// colour.
-struct ColorTag {
-  std::size_t length = 0;
-  bool closing = false;
-  Color color;
+// A piece of a text as the tag reader sees it: literal text, or a well-formed tag that opens or
+// closes a colour. `bytes` is the piece as it stands in the text.
+struct RichTextPiece {
+  enum class Kind { Text, Open, Close };
+  Kind kind = Kind::Text;
+  std::string_view bytes;
+  Color color;  // of an opening tag
 };
 
-// The colour tag that `text` starts with, if it starts with one. A closing tag is reported
-// whether or not a tag is open; callers that track nesting decide.
-std::optional<ColorTag> MatchColorTag(std::string_view text);
+// Calls `visit` for every piece of `text` in order. A closing tag with no tag open is text.
+void VisitColorTags(std::string_view text, const std::function<void(const RichTextPiece&)>& visit);
 
 // A colour name ("green", case ignored) or "#rrggbb" / "#rrggbbaa".
 std::optional<Color> ParseColorValue(std::string_view value);
