@@ -38,7 +38,7 @@ struct Color {
     return {static_cast<float>((rgba >> 24) & 0xff) / 255.f, static_cast<float>((rgba >> 16) & 0xff) / 255.f,
             static_cast<float>((rgba >> 8) & 0xff) / 255.f, static_cast<float>(rgba & 0xff) / 255.f};
   }
-  friend bool operator==(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+  friend bool operator==(Color l, Color m) { return l.r == m.r && l.g == m.g && l.b == m.b && l.a == m.a; }
 };
 
 }  // namespace engine

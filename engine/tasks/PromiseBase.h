@@ -14,6 +14,8 @@ namespace engine::detail {
 struct PromiseBase {
   PromiseBase() = default;
   // A member function's sequence belongs to its object: the implicit object parameter comes first.
+  // A free function's sequence belongs to the object passed as its first argument, if any. (Lambdas
+  // differ between compilers here: give a lambda sequence no object as its first parameter.)
   template <class Self, class... Args>
   explicit PromiseBase(Self&& self, Args&&...) {
     using S = std::remove_cvref_t<Self>;

@@ -117,7 +117,8 @@ TEST_F(SequenceTest, AwaitingATaskOfADestroyedObjectRaisesCancellation) {
   std::vector<std::string> out;
   w.out = &out;
   std::string seen;
-  auto awaitOther = [](Worker& worker, std::string& result) -> Routine {
+  // Its first parameter is not an object, so this sequence belongs to nobody and sees the end.
+  auto awaitOther = [](std::string& result, Worker& worker) -> Routine {
     try {
       co_await worker.Compute(100, 1);
       result = "finished";
@@ -125,7 +126,7 @@ TEST_F(SequenceTest, AwaitingATaskOfADestroyedObjectRaisesCancellation) {
       result = "cancelled";
     }
   };
-  awaitOther(w, seen);
+  awaitOther(seen, w);
   e.GetLoop().RunFor(10);
   engine::GameObject::Destroy(&obj);
   e.GetLoop().RunFor(200);
