@@ -1,0 +1,158 @@
+#include "game/data/JsReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/core/NumberText.h"
+#include "game/battle/Base.h"
+#include "game/data/CellError.h"
+#include "game/data/CellFormat.h"
+
+namespace Sys {
+
+using Data::CellError;
+using Data::CellFormat;
+
+engine::OrderedMap<int, Data::RoleData::Figure> JsReader::RoleFigureList;
+engine::OrderedMap<int, Data::BuffTable> JsReader::BuffTableList;
+
+namespace {
+
+// The key of the first entry, in load order, whose Name is the text.
+template <class Table>
+std::optional<int> FirstNamed(const Table& table, const std::string& name) {
+  for (const auto& [key, row] : table)
+    if (row.Name == name) return key;
+  return std::nullopt;
+}
+
+// Each counted attribute column of a row with its value, in file order. An empty cell is skipped;
+// anything else must be a number or a text holding one.
+template <class Store>
+void ForEachAttrColumn(const engine::JsonValue& row, Store store) {
+  for (const auto& [name, value] : row.Properties()) {
+    Battle::BattleAttr attr = Battle::Base::Get(name);
+    if (attr == Battle::BattleAttr::None) continue;
+    auto text = value.ToText();
+    if (!text || text->empty()) continue;
+    if (value.IsNumber()) {
+      store(attr, value.ToDouble());
+    } else if (auto number = engine::NumberText::ToDouble(*text)) {
+      store(attr, *number);
+    } else {
+      throw CellError(fmt::format("{}: \"{}\" is not a number", value.Where(), *text));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<int> JsReader::ProcessMoreArrayToInt(const Text& cell) {
+  return CellFormat::BarInts(cell, CellFormat::Warn::Silent);
+}
+
+std::vector<std::string> JsReader::ProcessMoreArrayToStr(const Text& cell) { return CellFormat::BarTexts(cell); }
+
+std::optional<std::vector<std::string>> JsReader::ProcessMoreArrayToStrings(const Text& cell) {
+  std::string cleaned = CellFormat::Clean(CellFormat::Require(cell));
+  if (CellFormat::IsNoValue(cleaned)) return std::nullopt;
+  return CellFormat::Split(cleaned, CellFormat::CommaOf(cleaned));
+}
+
+std::optional<std::vector<int>> JsReader::ProcessMoreArrayToInts(const Text& cell) {
+  return CellFormat::CommaInts(cell, CellFormat::Warn::Silent);
+}
+
+std::optional<std::vector<int>> JsReader::ProcessMoreArrayTo2Ints(const Text& cell) {
+  auto pieces = ProcessMoreArrayToStrings(cell);
+  if (!pieces) return std::nullopt;
+  std::vector<int> out;
+  for (const auto& piece : *pieces) {
+    double percent = std::trunc(CellFormat::ParseNumber(piece, *cell) * 100.0);
+    if (percent < std::numeric_limits<int>::min() || percent > std::numeric_limits<int>::max())
+      throw CellError(fmt::format("cell \"{}\": \"{}\" as a percentage is out of the integer range", *cell, piece));
+    out.push_back(static_cast<int>(percent));
+  }
+  return out;
+}
+
+std::optional<std::vector<std::vector<int>>> JsReader::ProcessMoreArrayToIntsArray(const Text& cell) {
+  return CellFormat::IntGroups(cell, CellFormat::Warn::Silent);
+}
+
+engine::OrderedMap<int, int> JsReader::ProcessGiftMoreValue(const Text& cell) {
+  engine::OrderedMap<int, int> out;
+  for (const auto& piece : ProcessMoreArrayToStr(cell)) {
+    auto parts = ProcessMoreArrayToStrings(piece);
+    if (!parts) throw CellError(fmt::format("cell \"{}\": the pair \"{}\" holds no value", *cell, piece));
+    if (parts->size() != 2) continue;
+    std::optional<int> partner = engine::NumberText::ToInt32((*parts)[0]);
+    if (!partner) partner = FirstNamed(RoleFigureList, (*parts)[0]);
+    if (!partner) continue;
+    if (!out.TryAdd(*partner, CellFormat::ParseInt((*parts)[1], *cell)))
+      throw CellError(fmt::format("cell \"{}\": partner {} is given twice", *cell, *partner));
+  }
+  return out;
+}
+
+JsReader::AttrValues JsReader::ProcessRoleAttr(const Text& cell) {
+  AttrValues out;
+  auto parts = ProcessMoreArrayToStrings(cell);
+  if (!parts || parts->size() != 2) return out;
+  Battle::BattleAttr attr = Battle::Base::GetFromName((*parts)[0]);
+  if (attr == Battle::BattleAttr::None) return out;
+  out.Set(attr, CellFormat::ParseNumber((*parts)[1], *cell));
+  return out;
+}
+
+std::vector<int> JsReader::ProcessBuffs(const std::optional<std::vector<std::string>>& texts) {
+  std::vector<int> out;
+  if (!texts) return out;
+  for (const auto& text : *texts) {
+    if (auto id = engine::NumberText::ToInt32(text))
+      out.push_back(*id);
+    else
+      out.push_back(FirstNamed(BuffTableList, text).value_or(0));
+  }
+  return out;
+}
+
+std::vector<int> JsReader::ProcessBuffGroup(const std::optional<std::vector<std::string>>& texts) {
+  std::vector<int> out;
+  if (!texts) return out;
+  for (const auto& text : *texts)
+    if (auto id = FirstNamed(BuffTableList, text)) out.push_back(*id);
+  return out;
+}
+
+std::vector<std::array<int, 2>> JsReader::ProcessBuffProbability(const std::vector<int>& ids,
+                                                                 const std::vector<int>& chances) {
+  std::vector<std::array<int, 2>> out;
+  if (ids.size() != chances.size()) return out;
+  for (std::size_t i = 0; i < ids.size(); ++i) out.push_back({ids[i], chances[i]});
+  return out;
+}
+
+JsReader::AttrValues JsReader::DecPackBattleAttrKv(const engine::JsonValue& row) {
+  AttrValues out;
+  ForEachAttrColumn(row, [&](Battle::BattleAttr attr, double value) { out.Set(attr, std::floor(value)); });
+  return out;
+}
+
+JsReader::AttrValues JsReader::DecPackBattleAttrKv(const engine::JsonValue& row,
+                                                   std::span<const Battle::BattleAttr> allowed) {
+  AttrValues out;
+  ForEachAttrColumn(row, [&](Battle::BattleAttr attr, double value) {
+    if (std::find(allowed.begin(), allowed.end(), attr) != allowed.end()) out.Set(attr, value);
+  });
+  return out;
+}
+
+std::pair<bool, std::vector<Data::ConditionGroup>> JsReader::ProcessCondition(const Text& cell) {
+  return CellFormat::ParseCondition(cell);
+}
+
+}  // namespace Sys
