@@ -1,0 +1,57 @@
+#include "game/scene/UiParts.h"
+
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+
+namespace {
+
+void Place(engine::GameObject& o, engine::Rect r) { o.SetRect(r.x, r.y, r.w, r.h); }
+
+}  // namespace
+
+engine::GameObject& UiParts::Layer(engine::GameObject& canvas, const std::string& name) {
+  engine::GameObject& layer = canvas.AddChild(name);
+  layer.AddComponent<engine::Image>().color = kDim;
+  layer.AddComponent<engine::CanvasGroup>();
+  layer.AddComponent<engine::Animator>();
+  return layer;
+}
+
+engine::GameObject& UiParts::Window(engine::GameObject& parent, const std::string& name, engine::Rect rect) {
+  engine::GameObject& window = parent.AddChild(name);
+  Place(window, rect);
+  window.AddComponent<engine::Image>().color = kPanel;
+  window.AddComponent<engine::CanvasGroup>();
+  window.AddComponent<engine::Animator>();
+  return window;
+}
+
+engine::TextLabel& UiParts::Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                  engine::Rect rect, float fontSize) {
+  engine::GameObject& o = parent.AddChild(name);
+  Place(o, rect);
+  auto& label = o.AddComponent<engine::TextLabel>();
+  label.text = text;
+  label.color = kText;
+  label.fontSize = fontSize;
+  return label;
+}
+
+engine::Button& UiParts::CaptionedButton(engine::GameObject& parent, const std::string& name,
+                                         const std::string& caption, engine::Rect rect) {
+  engine::GameObject& o = parent.AddChild(name);
+  Place(o, rect);
+  o.AddComponent<engine::Image>().color = kButton;
+  auto& button = o.AddComponent<engine::Button>();
+  Label(o, "Text", caption, {0, 0, rect.w, rect.h});
+  return button;
+}
+
+void UiParts::StartHidden(engine::GameObject& object, bool staysActive) {
+  auto& group = object.GetOrAddComponent<engine::CanvasGroup>();
+  group.alpha = 0;
+  group.interactable = false;
+  group.blocksRaycasts = false;
+  object.SetActive(staysActive);
+}

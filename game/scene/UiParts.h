@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextLabel.h"
+
+// Small pieces the window builders put together: dimming layers, window panels, labels and
+// captioned buttons, placed in the 1080x1920 portrait screen's pixels.
+class UiParts {
+ public:
+  static constexpr engine::Color kDim{0, 0, 0, 0.6f};
+  static constexpr engine::Color kPanel{0.15f, 0.14f, 0.2f, 0.96f};
+  static constexpr engine::Color kButton{0.29f, 0.47f, 0.78f, 1};
+  static constexpr engine::Color kText{1, 1, 1, 1};
+
+  // A full-screen dark translucent picture that fades and stops presses to what lies below.
+  static engine::GameObject& Layer(engine::GameObject& canvas, const std::string& name);
+  // A window's panel: a picture with a canvas group and an animator.
+  static engine::GameObject& Window(engine::GameObject& parent, const std::string& name, engine::Rect rect);
+  static engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                  engine::Rect rect, float fontSize = 40);
+  // A button with its caption in a child label "Text".
+  static engine::Button& CaptionedButton(engine::GameObject& parent, const std::string& name,
+                                         const std::string& caption, engine::Rect rect);
+
+  // A window component of class T on a panel named `name`, with its dimming layer "<name>OverLayer"
+  // placed just before it and set as the window's `overLayer`.
+  template <class T>
+  static T& LayeredWindow(engine::GameObject& canvas, const std::string& name, engine::Rect rect) {
+    engine::GameObject& layer = Layer(canvas, name + "OverLayer");
+    T& window = Window(canvas, name, rect).template AddComponent<T>();
+    window.overLayer = &layer;
+    return window;
+  }
+
+  // A window or layer that starts hidden: transparent and taking no input, and inactive unless
+  // `staysActive` (for the forms that never activate it).
+  static void StartHidden(engine::GameObject& object, bool staysActive = false);
+  // A layered window and its layer, both starting hidden.
+  template <class T>
+  static void StartHiddenWithLayer(T& window, bool layerStaysActive = false) {
+    StartHidden(*window.overLayer, layerStaysActive);
+    StartHidden(window.Owner());
+  }
+};

@@ -1,0 +1,55 @@
+#include "game/ui/SettingWindow.h"
+
+#include "game/events/EventManager.h"
+#include "game/ui/WindowForms.h"
+
+namespace UI {
+namespace {
+
+template <class W>
+void ShowExactly(const engine::Ref<W>& widget, bool shown) {
+  if (widget) widget->Owner().SetActive(shown);
+}
+
+}  // namespace
+
+SettingWindow::~SettingWindow() { EventManager::Unregister(this, &SettingWindow::Town); }
+
+void SettingWindow::Init() {
+  using Event::Audio::SettingType;
+  if (bgmBtn) bgmBtn->AddListener([this] { Flip(SettingType::BGM); });
+  if (effBtn) effBtn->AddListener([this] { Flip(SettingType::EFF); });
+  EventManager::Register(this, &SettingWindow::Town);
+  RefOn();
+}
+
+void SettingWindow::Flip(Event::Audio::SettingType type) {
+  EventManager::Broadcast(Event::Audio::settingAudio{{}, type, !saveReads.audioSwitch(type)});
+  RefOn();
+}
+
+void SettingWindow::RefOn() {
+  ShowExactly(bgmOn, saveReads.audioSwitch(Event::Audio::SettingType::BGM));
+  ShowExactly(effOn, saveReads.audioSwitch(Event::Audio::SettingType::EFF));
+  ShowExactly(excBtn, saveReads.noRunInProgress());
+}
+
+void SettingWindow::Town(const Event::Town::changeInTown& where) {
+  ShowExactly(restartSaveBtn, where.Input);
+  ShowExactly(mandatoryBackBtn, where.Abyss);
+}
+
+void SettingWindow::Open() {
+  isOpen = true;
+  RefOn();
+  WindowForms::OpenStandard(Owner(), overLayer.Get());
+}
+
+void SettingWindow::Close() {
+  isOpen = false;
+  WindowForms::CloseStandard(Owner(), overLayer.Get());
+}
+
+void SettingWindow::Restart() {}
+
+}  // namespace UI

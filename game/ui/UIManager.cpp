@@ -1,0 +1,67 @@
+#include "game/ui/UIManager.h"
+
+#include "engine/app/App.h"
+#include "engine/log/Log.h"
+#include "game/data/EnumGroup.h"
+#include "game/events/EventManager.h"
+#include "game/ui/SettingWindow.h"
+#include "game/ui/WindowForms.h"
+
+UIManager::~UIManager() { EventManager::Unregister(this, &UIManager::EventRefreshPlayerState); }
+
+void UIManager::OnFirstFrame() {
+  if (version) version->text = "游戏版本: " + engine::App::Current().Version();
+  EventManager::Register(this, &UIManager::EventRefreshPlayerState);
+}
+
+void UIManager::EventRefreshPlayerState(const Event::Player::RefPlayerStatus&) { RefreshPlayerState(); }
+
+void UIManager::RefreshPlayerState() {
+  // The player's unit, the point window, the town's status texts and the shops' money labels are
+  // written here as those screens join the game.
+}
+
+void UIManager::OpenWindow(engine::GameObject& window) { UI::WindowForms::OpenWindowHalf(window); }
+
+void UIManager::CloseWindow(engine::GameObject& window) { UI::WindowForms::CloseWindowHalf(window); }
+
+void UIManager::FadeInWindow(engine::GameObject& layer) { UI::WindowForms::FadeInLayer(layer); }
+
+void UIManager::FadeOutWindow(engine::GameObject& layer) { UI::WindowForms::FadeOutLayer(layer); }
+
+void UIManager::OpenObjWindow(engine::GameObject& object) { UI::WindowForms::OpenBare(object); }
+
+void UIManager::CloseObjWindow(engine::GameObject& object) { UI::WindowForms::CloseBare(object); }
+
+engine::GameObject* UIManager::DistrictWindow(int district) const {
+  using EnumGroup::TownPlace;
+  const engine::Ref<engine::GameObject>* window = nullptr;
+  switch (static_cast<TownPlace>(district)) {
+    case TownPlace::居民区: window = &居民区; break;
+    case TownPlace::集市: window = &集市; break;
+    case TownPlace::广场: window = &广场; break;
+    case TownPlace::学校: window = &学校; break;
+    case TownPlace::探窟协会: window = &探窟协会; break;
+    default: return nullptr;
+  }
+  if (!*window) engine::Log::Error("[UIManager] 区域 {} 的窗口未绑定", district);
+  return window->Get();
+}
+
+void UIManager::OpenWindowInScenes(int district) {
+  if (engine::GameObject* window = DistrictWindow(district)) OpenWindow(*window);
+  if (小镇屏蔽图层) FadeInWindow(*小镇屏蔽图层);
+}
+
+void UIManager::CloseWindowInScenes(int district) {
+  if (engine::GameObject* window = DistrictWindow(district)) CloseWindow(*window);
+  if (小镇屏蔽图层) FadeOutWindow(*小镇屏蔽图层);
+}
+
+void UIManager::SettingWindow() {
+  if (!settingWindow) return;
+  if (settingWindow->isOpen)
+    settingWindow->Close();
+  else
+    settingWindow->Open();
+}
