@@ -1,6 +1,7 @@
 #include "engine/json/JsonDocument.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -32,12 +33,91 @@ LineColumn Locate(std::string_view text, std::size_t bytesRead) {
   return where;
 }
 
-// The reason part of nlohmann's message, without its own prefix and position.
-std::string Reason(const nlohmann::ordered_json::parse_error& e) {
-  std::string what = e.what();
-  auto colon = what.find(": ", what.find("parse error"));
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+// The reason part of nlohmann's message, without its "[json.exception...]" prefix and its own
+// position.
+std::string Reason(const std::string& what) {
+  std::string reason = what;
+  if (reason.rfind('[', 0) == 0) {
+    auto close = reason.find("] ");
+    if (close != std::string::npos) reason.erase(0, close + 2);
+  }
+  if (reason.rfind("parse error", 0) == 0) {
+    auto colon = reason.find(": ");
+    if (colon != std::string::npos) reason.erase(0, colon + 2);
+  }
+  return reason;
 }
+
+using Json = nlohmann::ordered_json;
+
+// Builds the document from the parser's events. Doing it here rather than with the library's own
+// builder gives every failure (a syntax error, a number out of range) its position, and bounds
+// the nesting so that nothing downstream recurses without limit.
+class DomBuilder final : public nlohmann::json_sax<Json> {
+ public:
+  explicit DomBuilder(Json& root) : root_(root) {}
+
+  bool null() override { return Put(nullptr) != nullptr; }
+  bool boolean(bool value) override { return Put(value) != nullptr; }
+  bool number_integer(number_integer_t value) override { return Put(value) != nullptr; }
+  bool number_unsigned(number_unsigned_t value) override { return Put(value) != nullptr; }
+  bool number_float(number_float_t value, const string_t&) override { return Put(value) != nullptr; }
+  bool string(string_t& value) override { return Put(std::move(value)) != nullptr; }
+  bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))) != nullptr; }
+  bool start_object(std::size_t) override { return Open(Put(Json::object())); }
+  bool key(string_t& name) override {
+    key_ = std::move(name);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Put(Json::array())); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+    errorAt_ = position;
+    error_ = Reason(e.what());
+    return false;
+  }
+
+  bool TooDeep() const { return tooDeep_; }
+  std::size_t ErrorAt() const { return errorAt_; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  // Places a value in the open container (or as the root) and returns where it now lives.
+  Json* Put(Json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Json& top = *open_.back();
+    if (top.is_array()) {
+      top.push_back(std::move(value));
+      return &top.back();
+    }
+    Json& slot = top[key_];  // a repeated name keeps its first place and takes the later value
+    slot = std::move(value);
+    return &slot;
+  }
+  bool Open(Json* container) {
+    if (open_.size() >= static_cast<std::size_t>(JsonDocument::kMaxDepth)) {
+      tooDeep_ = true;
+      return false;
+    }
+    open_.push_back(container);
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Json& root_;
+  std::vector<Json*> open_;
+  std::string key_;
+  bool tooDeep_ = false;
+  std::size_t errorAt_ = 0;
+  std::string error_;
+};
 
 }  // namespace
 
@@ -49,16 +129,12 @@ JsonDocument::~JsonDocument() = default;
 
 JsonDocument JsonDocument::ParseArray(std::string_view text, std::string asset) {
   auto name = std::make_unique<std::string>(std::move(asset));
-  auto root = std::make_unique<nlohmann::ordered_json>();
-  auto limitDepth = [&](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
-    if (depth > kMaxDepth) throw JsonError(fmt::format("{}: nested deeper than {} levels", *name, kMaxDepth));
-    return true;
-  };
-  try {
-    *root = nlohmann::ordered_json::parse(text.begin(), text.end(), limitDepth);
-  } catch (const nlohmann::ordered_json::parse_error& e) {
-    LineColumn at = Locate(text, e.byte);
-    throw JsonError(fmt::format("{}: parse error at line {}, column {}: {}", *name, at.line, at.column, Reason(e)));
+  auto root = std::make_unique<Json>();
+  DomBuilder builder(*root);
+  if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+    if (builder.TooDeep()) throw JsonError(fmt::format("{}: nested deeper than {} levels", *name, kMaxDepth));
+    LineColumn at = Locate(text, builder.ErrorAt());
+    throw JsonError(fmt::format("{}: parse error at line {}, column {}: {}", *name, at.line, at.column, builder.Error()));
   }
   if (!root->is_array()) throw JsonError(fmt::format("{}: the table is not a JSON array", *name));
   return JsonDocument(std::move(root), std::move(name));

@@ -37,6 +37,10 @@ TEST(JsonDocument, RowsAndPropertiesKeepFileOrder) {
   EXPECT_TRUE(doc.Row(1)["Name"].IsAbsent());
   EXPECT_EQ(doc.Row(1)["Name"].ToText(), std::nullopt);
   EXPECT_EQ(doc.Row(1).Dump(), R"({"Key":1})");
+
+  // A name given twice keeps its first place and takes the later value.
+  auto twice = JsonDocument::ParseArray(R"([{"a": 1, "b": 2, "a": 3}])", "t");
+  EXPECT_EQ(twice.Row(0).Dump(), R"({"a":3,"b":2})");
 }
 
 TEST(JsonDocument, TokenKindsAndText) {
@@ -109,6 +113,9 @@ TEST(JsonDocument, ParseErrorsNameAssetLineAndColumn) {
   EXPECT_THAT(ParseErrorOf("[\n  {\"Key\": 1,}\n]"), HasSubstr("JsonL2/goods/equip: parse error at line 2, column 13"));
   // Columns count characters, not bytes.
   EXPECT_THAT(ParseErrorOf("[{\"名字\": x}]"), HasSubstr("line 1, column 9"));
+  // A number too large for a double is a parse error too, with its place.
+  EXPECT_EQ(ParseErrorOf("[\n{\"HP\": 1e999}]"),
+            "JsonL2/goods/equip: parse error at line 2, column 12: number overflow parsing '1e999'");
   EXPECT_THAT(ParseErrorOf(""), HasSubstr("JsonL2/goods/equip: parse error at line 1, column 1"));
   EXPECT_EQ(ParseErrorOf(R"({"Key": 1})"), "JsonL2/goods/equip: the table is not a JSON array");
   EXPECT_THAT(ParseErrorOf(std::string(300, '[') + std::string(300, ']')), HasSubstr("nested deeper than 256"));
