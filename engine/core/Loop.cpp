@@ -24,6 +24,7 @@ constexpr double kTimeEpsilon = 1e-9;
 Loop::Loop(Scene& scene) : scene_(scene), previous_(CurrentLoop()) { CurrentLoop() = this; }
 
 Loop::~Loop() {
+  scheduler_.DestroyAll();
   if (CurrentLoop() == this) CurrentLoop() = previous_;
 }
 

@@ -87,6 +87,25 @@ std::size_t Scheduler::PendingCount() const {
   return n;
 }
 
+void Scheduler::DestroyAll() {
+  for (;;) {
+    detail::PromiseBase* p = nullptr;
+    if (!timers_.empty()) p = timers_.front().promise;
+    for (auto* q : nextFrame_)
+      if (!p && q) p = q;
+    for (const auto& e : endOfFrame_)
+      if (!p && e.promise) p = e.promise;
+    if (!p) break;
+    detail::PromiseBase* root = p;
+    while (root->continuation) root = root->continuation;
+    Remove(p);
+    // A chain nobody holds is freed from its top; each frame forgets itself on the way out. A
+    // chain whose top is held by a task object is freed by that object.
+    if (root->detached) root->handle.destroy();
+  }
+  endOfFrame_.clear();
+}
+
 double Scheduler::NextDue() const { return timers_.empty() ? -1 : timers_.front().due; }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ class Scheduler {
   void RunEndOfFrame();
 
   std::size_t PendingCount() const;
+  // Frees every waiting sequence (with the sequences that await it), for when the loop goes away.
+  void DestroyAll();
   // The earliest timer, or a negative number when none waits.
   double NextDue() const;
 

@@ -98,6 +98,9 @@ class [[nodiscard]] Task {
     if (p.done) {
       if (p.error && !p.observed) detail::ReportUnobserved(p.error);
       handle_.destroy();
+    } else if (p.continuation) {
+      // The sequence awaiting this one is itself being freed: nobody can take the result.
+      handle_.destroy();
     } else {
       p.detached = true;  // it goes on and frees itself when it ends
     }

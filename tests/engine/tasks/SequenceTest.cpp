@@ -175,3 +175,23 @@ TEST_F(SequenceTest, TimersDueInTheSameFrameResumeInTheOrderTheyWereDue) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sequences still waiting when the engine goes away are freed with it (the leak checker of the
+// sanitizer build fails this test otherwise).
+TEST(SequenceShutdown, WaitingSequencesAreFreedWithTheLoop) {
+  std::vector<std::string> out;
+  {
+    engine::Engine e({});
+    e.GetScene().Load();
+    auto& w = e.GetScene().Root().AddChild("w").AddComponent<Worker>();
+    w.out = &out;
+    w.Run();                         // awaits a task that waits on a timer
+    auto pending = w.Compute(10000, 1);  // held by a task object that outlives nothing
+    e.GetLoop().RunFor(10);
+  }
+  EXPECT_EQ(out, (std::vector<std::string>{"start"}));
+}
+
+}  // namespace

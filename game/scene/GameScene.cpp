@@ -1,0 +1,44 @@
+#include "game/scene/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "game/flow/GameManager.h"
+#include "game/scene/ExceptionWindowBuilder.h"
+#include "game/scene/LoadDataWindowBuilder.h"
+#include "game/scene/LoadingWindowBuilder.h"
+#include "game/scene/MsgDialogBuilder.h"
+#include "game/scene/RestartWindowBuilder.h"
+#include "game/scene/SettingWindowBuilder.h"
+#include "game/scene/UIManagerBuilder.h"
+#include "game/ui/ExceptionWindow.h"
+#include "game/ui/LoadDataWindow.h"
+#include "game/ui/MsgDialog.h"
+#include "game/ui/SettingWindow.h"
+#include "game/ui/UIManager.h"
+
+GameManager& GameScene::Build(engine::Scene& scene) {
+  auto& root = scene.Root();
+  auto& controller = root.AddChild("GameManager");
+  auto& gm = controller.AddComponent<GameManager>();
+  auto& canvas = root.AddChild("Canvas");
+  auto& ui = UIManagerBuilder::Build(controller, canvas);
+
+  // Drawing order: later screens lie on top of earlier ones.
+  auto& login = LoadingWindowBuilder::BuildLogin(canvas);
+  auto& restart = RestartWindowBuilder::Build(canvas);
+  auto& settings = SettingWindowBuilder::Build(canvas, &restart);
+  restart.Owner().SetParent(canvas);  // opened from the settings: drawn above them
+  auto& busy = LoadDataWindowBuilder::Build(canvas);
+  auto& toast = MsgDialogBuilder::Build(canvas);
+  auto& loading = LoadingWindowBuilder::Build(canvas);
+  auto& errors = ExceptionWindowBuilder::Build(canvas);
+
+  gm.loginWindw = &login;
+  gm.loadingWindow = &loading;
+  gm.msgDialog = &toast;
+  gm.loadDataWindow = &busy;
+  gm.exWindow = &errors;
+  ui.gameManager = &gm;
+  ui.settingWindow = &settings;
+  ui.msgDialog = &toast;
+  return gm;
+}

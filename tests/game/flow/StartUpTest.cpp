@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/log/CaptureSink.h"
+#include "engine/log/Log.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextLabel.h"
+#include "game/events/EventManager.h"
+#include "game/flow/GameManager.h"
+#include "game/scene/GameScene.h"
+#include "game/ui/ExceptionHandler.h"
+#include "game/ui/LoadingWindow.h"
+#include "game/ui/LoginWindow.h"
+
+namespace {
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EventManager::ResetForTests();
+    engine::Log::AddSink(sink);
+    gm = &GameScene::Build(e.GetScene());
+    e.GetScene().Load();
+  }
+  void TearDown() override {
+    engine::Log::RemoveSink(sink);
+    EventManager::ResetForTests();
+  }
+  static engine::Engine::Options Options() {
+    engine::Engine::Options o;
+    o.contentDir = TEST_FIXTURES_DIR;
+    o.app.version = "9.9.9";
+    o.app.now = [] { return std::chrono::system_clock::from_time_t(1800000000); };
+    return o;
+  }
+  const std::string& Caption() { return e.GetScene().Find("Canvas/LoadingWindow/LoadingStr")->GetComponent<engine::TextLabel>()->text; }
+  float Bar() { return e.GetScene().Find("Canvas/LoadingWindow/LoadingPer")->GetComponent<engine::Slider>()->Value(); }
+  engine::CanvasGroup& Group(const char* path) { return *e.GetScene().Find(path)->GetComponent<engine::CanvasGroup>(); }
+
+  std::shared_ptr<engine::CaptureSink> sink = std::make_shared<engine::CaptureSink>();
+  engine::Engine e{Options()};
+  GameManager* gm = nullptr;
+};
+
+TEST_F(StartUpTest, CaptionsPercentagesAndWaitsInOrderThenTheLoginWindowOpens) {
+  struct Step {
+    std::string caption;
+    double atMs;
+  };
+  std::vector<Step> seen;
+  const double frame = 1000.0 / 240;
+  for (int i = 0; i < 600 && !gm->loginWindw->Owner().GetComponent<engine::CanvasGroup>()->interactable; ++i) {
+    e.GetLoop().RunFrames(1);
+    if (seen.empty() || seen.back().caption != Caption()) seen.push_back({Caption(), e.GetLoop().Time() * 1000});
+  }
+  EXPECT_EQ(e.GetLoop().TargetFrameRate(), 240);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0].caption, "初始化存档...");
+  EXPECT_EQ(seen[1].caption, "初始化界面...");
+  EXPECT_EQ(seen[2].caption, "最后的处理...");
+  EXPECT_EQ(seen[3].caption, "就绪!");
+  // The waits between the captions: 200, 130, 110 + 120 ms (each rounded up to whole frames).
+  EXPECT_NEAR(seen[1].atMs - seen[0].atMs, 200, frame);
+  EXPECT_NEAR(seen[2].atMs - seen[1].atMs, 130, frame);
+  EXPECT_NEAR(seen[3].atMs - seen[2].atMs, 230, 2 * frame);
+  EXPECT_NEAR(e.GetLoop().Time() * 1000 - seen[3].atMs, 450, frame);
+
+  // The loading window has stopped taking input and fades out; the login window fades in.
+  EXPECT_FALSE(Group("Canvas/LoadingWindow").blocksRaycasts);
+  EXPECT_TRUE(Group("Canvas/LoginWindow").blocksRaycasts);
+  e.GetLoop().RunFor(500);
+  EXPECT_FLOAT_EQ(Group("Canvas/LoadingWindow").alpha, 0);
+  EXPECT_FLOAT_EQ(Group("Canvas/LoginWindow").alpha, 1);
+  EXPECT_NEAR(Bar(), 0.95 + 0.05 * 0.99875, 1e-5);  // 99.875 % of the way from 95 % to 100 %
+  EXPECT_FALSE(sink->Contains(engine::LogType::Exception, ""));
+  EXPECT_FALSE(sink->Contains(engine::LogType::Error, ""));
+}
+
+TEST_F(StartUpTest, TheBarEasesEachStepOverFourteenFrames) {
+  auto& lw = *gm->loadingWindow;
+  e.GetLoop().RunFrames(1);  // the sequence has set 75 %
+  lw.SetPer("a", 40);        // eases from 0.75 (the old target) to 0.40
+  std::vector<float> values;
+  for (int i = 0; i < 16; ++i) {
+    e.GetLoop().RunFrame(0.001);  // short frames: the sequence's waits do not come due
+    values.push_back(Bar());
+  }
+  EXPECT_FLOAT_EQ(values[0], 0.75f);  // first eased frame starts at the old target
+  for (int i = 1; i < 14; ++i) EXPECT_LT(values[i], values[i - 1]);
+  EXPECT_NEAR(values[13], 0.75f + (0.40f - 0.75f) * 0.99875f, 1e-4);
+  EXPECT_FLOAT_EQ(values[14], values[13]);  // idle after 14 frames
+  EXPECT_FLOAT_EQ(values[15], values[13]);
+
+  lw.SetPer("b", 40);  // same percentage: the bar does not move, the caption changes
+  e.GetLoop().RunFrame(0.001);
+  EXPECT_FLOAT_EQ(Bar(), 0.40f);
+  EXPECT_EQ(Caption(), "b");
+}
+
+TEST_F(StartUpTest, RefUICalledThreeTimesInAFrameRefreshesOnceAtItsEnd) {
+  e.GetLoop().RunFor(2000);
+  const auto waiting = e.GetLoop().GetScheduler().PendingCount();
+  gm->RefUI();
+  gm->RefUI();
+  gm->RefUI();
+  EXPECT_TRUE(gm->_uiUpdate);
+  EXPECT_EQ(e.GetLoop().GetScheduler().PendingCount(), waiting + 1);  // one refresh waits for the frame's end
+  e.GetLoop().RunFrames(1);
+  EXPECT_FALSE(gm->_uiUpdate);
+  gm->RefUI();
+  EXPECT_TRUE(gm->_uiUpdate);
+}
+
+TEST_F(StartUpTest, ASecondEndAnimAfterStartUpOpensNothing) {
+  e.GetLoop().RunFor(2000);
+  auto& login = gm->loginWindw->Owner();
+  gm->loginWindw->Close();
+  e.GetLoop().RunFor(500);
+  EventManager::Broadcast(UI::LoadingWindow::EndAnim{});
+  EXPECT_FALSE(login.GetComponent<engine::CanvasGroup>()->blocksRaycasts);
+}
+
+TEST_F(StartUpTest, ClosingTheLoadingWindowWhileInactiveDoesNothing) {
+  auto& window = gm->loadingWindow->Owner();
+  window.SetActive(false);
+  gm->loadingWindow->Close();
+  EXPECT_FALSE(window.ActiveSelf());
+  EXPECT_TRUE(window.GetComponent<engine::CanvasGroup>()->blocksRaycasts);
+}
+
+TEST_F(StartUpTest, AdErrorTextHasTimeVersionTypeAndMessageLines) {
+  EXPECT_EQ(Utils::ExceptionHandler::Report(engine::LogType::Exception, "广告初始化失败"),
+            "发生时间:" + engine::App::Current().LocalDateTimeText() +
+                "  游戏版本:9.9.9\r\n错误类型:Exception\r\n异常信息:广告初始化失败\r\n");
+}
+
+}  // namespace
