@@ -14,6 +14,7 @@
 #include "game/flow/GameManager.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/ExceptionHandler.h"
+#include "game/ui/ExceptionWindow.h"
 #include "game/ui/LoadingWindow.h"
 #include "game/ui/LoginWindow.h"
 
@@ -131,6 +132,15 @@ TEST_F(StartUpTest, ClosingTheLoadingWindowWhileInactiveDoesNothing) {
   gm->loadingWindow->Close();
   EXPECT_FALSE(window.ActiveSelf());
   EXPECT_TRUE(window.GetComponent<engine::CanvasGroup>()->blocksRaycasts);
+}
+
+TEST_F(StartUpTest, AStartUpErrorReachesTheErrorWindowAndTheLoginNeverOpens) {
+  gm->loadingWindow = nullptr;  // a scene reference missing: the sequence stops at its first step
+  e.GetLoop().RunFor(1000);
+  auto* text = gm->exWindow->Owner().Find("text")->GetComponent<engine::TextLabel>();
+  EXPECT_EQ(text->text, Utils::ExceptionHandler::Report(engine::LogType::Exception, "[GM] 加载界面组件未绑定!"));
+  EXPECT_TRUE(sink->Contains(engine::LogType::Exception, "[GM] 加载界面组件未绑定!"));
+  EXPECT_FALSE(Group("Canvas/LoginWindow").blocksRaycasts);
 }
 
 TEST_F(StartUpTest, AdErrorTextHasTimeVersionTypeAndMessageLines) {
