@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/tasks/SequenceCancelled.h"
 #include "engine/tasks/Wait.h"
+#include "game/data/GlobalData.h"
 #include "game/events/AudioEvents.h"
 #include "game/events/EventManager.h"
 #include "game/ui/ExceptionHandler.h"
@@ -57,6 +58,9 @@ engine::Task<> GameManager::StartUpSteps() {
   EventManager::Register(this, &GameManager::ExpHandle);
   if (!loadingWindow) throw std::runtime_error("[GM] 加载界面组件未绑定!");
   loadingWindow->Init();
+
+  // 5: the quality frame sprites.
+  Data::GlobalData::PreLoad();
 
   // 7-8: the save.
   loadingWindow->SetPer("初始化存档...", 75);
