@@ -15,11 +15,6 @@ extern char** environ;
 namespace engine {
 namespace {
 
-App*& CurrentApp() {
-  static App* current = nullptr;
-  return current;
-}
-
 void OpenWithDesktop(const std::string& address) {
   // Arguments go straight to the opener: the address is never read by a shell.
   std::string program = "xdg-open";
@@ -35,22 +30,19 @@ void OpenWithDesktop(const std::string& address) {
 App::App() : App(Options{}) {}
 
 App::App(Options options)
-    : options_(std::move(options)), mainThread_(std::this_thread::get_id()), previous_(CurrentApp()) {
+    : options_(std::move(options)), mainThread_(std::this_thread::get_id()) {
   if (!options_.opener) options_.opener = OpenWithDesktop;
   if (!options_.now) options_.now = [] { return std::chrono::system_clock::now(); };
-  CurrentApp() = this;
 }
 
-App::~App() {
-  if (CurrentApp() == this) CurrentApp() = previous_;
-}
+App::~App() = default;
 
 App& App::Current() {
-  if (!CurrentApp()) throw std::logic_error("no application service is installed");
-  return *CurrentApp();
+  if (!CurrentOrNull()) throw std::logic_error("no application service is installed");
+  return *CurrentOrNull();
 }
 
-bool App::HasCurrent() { return CurrentApp() != nullptr; }
+bool App::HasCurrent() { return CurrentOrNull() != nullptr; }
 
 std::string App::LocalDateTimeText() const {
   std::time_t t = std::chrono::system_clock::to_time_t(options_.now());

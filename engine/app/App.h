@@ -4,11 +4,13 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/CurrentInstance.h"
+
 namespace engine {
 
 // What the game asks of the application around it: its version, the local date and time as text,
 // quitting, opening the game's web page, and which thread is the main one.
-class App {
+class App : public CurrentInstance<App> {
  public:
   struct Options {
     std::string version = GAME_VERSION;
@@ -42,7 +44,6 @@ class App {
   Options options_;
   bool quitRequested_ = false;
   std::thread::id mainThread_;
-  App* previous_;
 };
 
 }  // namespace engine

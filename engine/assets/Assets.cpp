@@ -9,29 +9,16 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
-namespace {
+Assets::Assets(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
 
-Assets*& CurrentAssets() {
-  static Assets* current = nullptr;
-  return current;
-}
-
-}  // namespace
-
-Assets::Assets(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)), previous_(CurrentAssets()) {
-  CurrentAssets() = this;
-}
-
-Assets::~Assets() {
-  if (CurrentAssets() == this) CurrentAssets() = previous_;
-}
+Assets::~Assets() = default;
 
 Assets& Assets::Current() {
-  if (!CurrentAssets()) throw std::logic_error("no asset service is installed");
-  return *CurrentAssets();
+  if (!CurrentOrNull()) throw std::logic_error("no asset service is installed");
+  return *CurrentOrNull();
 }
 
-bool Assets::HasCurrent() { return CurrentAssets() != nullptr; }
+bool Assets::HasCurrent() { return CurrentOrNull() != nullptr; }
 
 bool Assets::Inside(const std::filesystem::path& p) const {
   // Addresses come from data tables: never let one reach outside the content folder.

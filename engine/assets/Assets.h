@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/CurrentInstance.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class GameObject;
 
 // Everything the game loads by name: text assets by address, sprites by path and templates by
 // path. Texts and sprites come from one content folder; templates are registered from code.
-class Assets {
+class Assets : public CurrentInstance<Assets> {
  public:
   using TemplateFactory = std::function<GameObject&(GameObject& parent)>;
 
@@ -47,7 +48,6 @@ class Assets {
   std::filesystem::path contentDir_;
   std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
   std::map<std::string, TemplateFactory> templates_;
-  Assets* previous_;
 };
 
 }  // namespace engine

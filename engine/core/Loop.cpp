@@ -11,24 +11,16 @@
 namespace engine {
 namespace {
 
-Loop*& CurrentLoop() {
-  static Loop* current = nullptr;
-  return current;
-}
-
 
 constexpr double kTimeEpsilon = 1e-9;
 
 }  // namespace
 
-Loop::Loop(Scene& scene) : scene_(scene), previous_(CurrentLoop()) { CurrentLoop() = this; }
+Loop::Loop(Scene& scene) : scene_(scene) {}
 
 Loop::~Loop() {
   scheduler_.DestroyAll();
-  if (CurrentLoop() == this) CurrentLoop() = previous_;
 }
-
-Loop* Loop::Current() { return CurrentLoop(); }
 
 void Loop::SetTargetFrameRate(int framesPerSecond) {
   if (framesPerSecond <= 0) throw std::invalid_argument("frame rate must be positive");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
@@ -15,15 +16,13 @@ class Behaviour;
 // come resume; every frame hook runs, then the interface pass, then the end-of-frame work.
 // Time is virtual: it moves only by RunFrame. Tests and the headless console step it by hand; the
 // desktop front end steps it by the real clock.
-class Loop {
+class Loop : public CurrentInstance<Loop> {
  public:
   explicit Loop(Scene& scene);
   ~Loop();
-  Loop(const Loop&) = delete;
-  Loop& operator=(const Loop&) = delete;
 
   // The loop that sequences wait on: the most recently made one that still exists.
-  static Loop* Current();
+  static Loop* Current() { return CurrentOrNull(); }
 
   Scene& GetScene() { return scene_; }
   Scheduler& GetScheduler() { return scheduler_; }
@@ -62,7 +61,6 @@ class Loop {
 
   Scene& scene_;
   Scheduler scheduler_;
-  Loop* previous_;
   int targetFrameRate_ = 60;
   double fixedStep_ = 0.02;
   double maxFixedPerFrame_ = 0.25;

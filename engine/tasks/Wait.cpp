@@ -20,8 +20,12 @@ void Delay::Suspend(detail::PromiseBase* p) {
   loop.GetScheduler().AddTimer(loop.Time() + ms_ / 1000.0, p);
 }
 
-void NextFrame::Suspend(detail::PromiseBase* p) { RunningLoop().GetScheduler().AddNextFrame(p); }
-
-void EndOfFrame::Suspend(detail::PromiseBase* p) { RunningLoop().GetScheduler().AddEndOfFrame(p); }
+void detail::SuspendUntil(FrameMoment moment, PromiseBase* p) {
+  auto& scheduler = RunningLoop().GetScheduler();
+  if (moment == FrameMoment::NextFrame)
+    scheduler.AddNextFrame(p);
+  else
+    scheduler.AddEndOfFrame(p);
+}
 
 }  // namespace engine

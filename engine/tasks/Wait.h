@@ -24,30 +24,26 @@ struct Delay {
   double ms_;
 };
 
+namespace detail {
+
+enum class FrameMoment { NextFrame, EndOfFrame };
+void SuspendUntil(FrameMoment moment, PromiseBase* p);
+
+template <FrameMoment M>
+struct FrameWait {
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    SuspendUntil(M, &h.promise());
+  }
+  void await_resume() const noexcept {}
+};
+
+}  // namespace detail
+
 // Resumes at the start of the next frame.
-struct NextFrame {
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    Suspend(&h.promise());
-  }
-  void await_resume() const noexcept {}
-
- private:
-  static void Suspend(detail::PromiseBase* p);
-};
-
+using NextFrame = detail::FrameWait<detail::FrameMoment::NextFrame>;
 // Resumes at the end of the current frame, after every frame hook and the interface pass.
-struct EndOfFrame {
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    Suspend(&h.promise());
-  }
-  void await_resume() const noexcept {}
-
- private:
-  static void Suspend(detail::PromiseBase* p);
-};
+using EndOfFrame = detail::FrameWait<detail::FrameMoment::EndOfFrame>;
 
 }  // namespace engine
