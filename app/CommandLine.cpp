@@ -16,16 +16,20 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     else if (a == "--content") cl.contentDir = value(i, a);
     else if (a == "--save-dir") cl.saveDir = value(i, a);
     else if (a == "--screenshot") cl.screenshot = value(i, a);
+    else if (a == "--font") cl.font = value(i, a);
     else throw std::invalid_argument("unknown option '" + a + "'");
   }
   return cl;
 }
 
 std::string CommandLine::Usage() {
-  return "usage: game [--headless] [--script FILE] [--content DIR] [--save-dir DIR] [--screenshot FILE]\n"
+  return "usage: game [--headless] [--script FILE] [--content DIR] [--save-dir DIR] [--screenshot FILE] [--font FILE]\n"
+         "  without --headless the game opens its window\n"
          "  --headless        run the automation console on the virtual clock (commands from stdin or --script)\n"
          "  --script FILE     read console commands from FILE\n"
          "  --content DIR     the content folder (default: the build's content/)\n"
          "  --save-dir DIR    the folder of the save file\n"
-         "  --screenshot FILE after the script, draw the current frame into a PNG file\n";
+         "  --screenshot FILE after the script, draw the current frame into a PNG file (no display needed;\n"
+         "                    runs headless)\n"
+         "  --font FILE       the Chinese text font (default: $GAME_FONT, else Debian's fonts-noto-cjk)\n";
 }

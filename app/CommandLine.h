@@ -9,6 +9,7 @@ struct CommandLine {
   std::string contentDir;  // --content DIR
   std::string saveDir;     // --save-dir DIR
   std::string screenshot;  // --screenshot FILE
+  std::string font;        // --font FILE: the Chinese text font (else GAME_FONT, else Debian's)
 
   static CommandLine Parse(int argc, char** argv);
   static std::string Usage();

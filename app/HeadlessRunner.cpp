@@ -3,18 +3,16 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/GameSetup.h"
 #include "engine/Engine.h"
 #include "engine/console/Console.h"
 #include "engine/log/ConsoleSink.h"
 #include "engine/log/Log.h"
 
-int HeadlessRunner::Run(const CommandLine& cl) {
-  engine::Engine::Options options;
-  options.contentDir = cl.contentDir.empty() ? GAME_DEFAULT_CONTENT_DIR : cl.contentDir;
-  engine::Engine engine(std::move(options));
-  engine.GetScene().Load();
+int HeadlessRunner::Run(const CommandLine& cl, const AfterScript& afterScript) {
+  auto engine = GameSetup::MakeEngine(cl);
 
-  engine::Console console(engine.GetScene(), engine.GetLoop(), std::cout);
+  engine::Console console(engine->GetScene(), engine->GetLoop(), std::cout);
   if (cl.script.empty()) {
     console.Run(std::cin);
   } else {
@@ -25,5 +23,5 @@ int HeadlessRunner::Run(const CommandLine& cl) {
     }
     console.Run(in);
   }
-  return 0;
+  return afterScript ? afterScript(*engine) : 0;
 }

@@ -3,7 +3,29 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
+
+#ifdef GAME_HAS_DESKTOP
+#include "app/desktop/DesktopRunner.h"
+#include "app/desktop/OffscreenCanvas.h"
+#include "app/desktop/SceneFont.h"
+
+namespace {
+
+int WriteScreenshot(engine::Engine& engine, const CommandLine& cl) {
+  try {
+    SceneFont font(FontFile::Load(FontFile::Choose(cl.font)), SceneFont::GameGlyphs(GameSetup::ContentDir(cl)));
+    OffscreenCanvas::Screenshot(engine.GetScene(), font, cl.screenshot);
+  } catch (const std::exception& e) {
+    std::cerr << "game: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+#endif
 
 int main(int argc, char** argv) {
   CommandLine cl;
@@ -17,5 +39,21 @@ int main(int argc, char** argv) {
     std::cout << CommandLine::Usage();
     return 0;
   }
+#ifdef GAME_HAS_DESKTOP
+  // A screenshot is drawn off-screen: it needs no window, so it runs headless.
+  if (!cl.screenshot.empty())
+    return HeadlessRunner::Run(cl, [&cl](engine::Engine& engine) { return WriteScreenshot(engine, cl); });
+  if (cl.headless) return HeadlessRunner::Run(cl);
+  auto engine = GameSetup::MakeEngine(cl);
+  DesktopRunner::Options options;
+  options.contentDir = GameSetup::ContentDir(cl);
+  options.font = cl.font;
+  return DesktopRunner::Run(*engine, options);
+#else
+  if (!cl.screenshot.empty()) {
+    std::cerr << "game: --screenshot needs the desktop front end, which this build leaves out\n";
+    return 2;
+  }
   return HeadlessRunner::Run(cl);
+#endif
 }

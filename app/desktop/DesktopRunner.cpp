@@ -1,0 +1,132 @@
+#include "app/desktop/DesktopRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+#include <backends/imgui_impl_sdl.h>
+
+#include "app/desktop/ScrollLayout.h"
+#include "app/desktop/SdlAudioBackend.h"
+#include "engine/log/ConsoleSink.h"
+#include "engine/log/Log.h"
+
+int DesktopRunner::Run(engine::Engine& engine, const Options& options) {
+  auto sink = std::make_shared<engine::ConsoleSink>();
+  engine::Log::AddSink(sink);
+  int code = 0;
+  try {
+    SceneFont font(FontFile::Load(FontFile::Choose(options.font)), SceneFont::GameGlyphs(options.contentDir));
+    engine::Log::Info("text font {} ({} glyphs)", font.File().Path().string(), font.GlyphCount());
+    auto previous = engine::AudioBackend::Install(std::make_unique<SdlAudioBackend>(options.contentDir));
+    {
+      DesktopRunner runner(engine, font, options);
+      while (runner.Step()) runner.Pace();
+    }
+    // The sounds end with the window; the scene's sources are left with silence.
+    engine::AudioBackend::Install(std::move(previous));
+  } catch (const std::exception& e) {
+    std::cerr << "game: " << e.what() << "\n";
+    code = 1;
+  }
+  engine::Log::RemoveSink(sink);
+  return code;
+}
+
+DesktopRunner::DesktopRunner(engine::Engine& engine, SceneFont& font, const Options& options)
+    : engine_(engine), font_(font), input_(engine.GetScene(), editor_) {
+  // The window is a phone's screen: a touch is a touch, not also a mouse click.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
+  video_ = true;
+
+  int w = options.width, h = options.height;
+  if (w <= 0 || h <= 0) {
+    SDL_Rect usable{0, 0, 0, 0};
+    h = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 ? usable.h * 9 / 10 : 960;
+    w = static_cast<int>(std::lround(static_cast<float>(h) * engine.GetScene().width / engine.GetScene().height));
+  }
+  window_ = SDL_CreateWindow("abyss_town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error(std::string("the window cannot be drawn into: ") + SDL_GetError());
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  frame_ = std::make_unique<FrameRenderer>(renderer_, font);
+  ImGui::SetCurrentContext(frame_->Context());
+  platform_ = ImGui_ImplSDL2_InitForSDLRenderer(window_);
+}
+
+DesktopRunner::~DesktopRunner() {
+  editor_.Focus(nullptr);
+  if (platform_) {
+    ImGui::SetCurrentContext(frame_->Context());
+    ImGui_ImplSDL2_Shutdown();
+  }
+  frame_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+ViewFit DesktopRunner::WindowFit() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const engine::Scene& scene = engine_.GetScene();
+  return ViewFit({scene.width, scene.height}, {static_cast<float>(w), static_cast<float>(h)});
+}
+
+bool DesktopRunner::Step() {
+  engine::Loop& loop = engine_.GetLoop();
+  engine::Scene& scene = engine_.GetScene();
+  frameStart_ = clock_.Now();
+
+  ImGui::SetCurrentContext(frame_->Context());
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const ViewFit fit = WindowFit();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (platform_) ImGui_ImplSDL2_ProcessEvent(&event);
+    if (event.type == SDL_QUIT ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+         event.window.windowID == SDL_GetWindowID(window_)))
+      quit_ = true;
+    input_.Handle(event, fit, {static_cast<float>(ww), static_cast<float>(wh)});
+  }
+  if (quit_) return false;
+
+  // The loop gets the real time since the last frame; it caps the fixed steps a long frame runs.
+  const double dt = lastFrame_ < 0 ? loop.FrameInterval() : frameStart_ - lastFrame_;
+  lastFrame_ = frameStart_;
+  loop.RunFrame(dt);
+  if (engine_.GetApp().QuitRequested()) return false;
+
+  ScrollLayout::Apply(scene);
+  int pw = 0, ph = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  if (platform_) ImGui_ImplSDL2_NewFrame();
+  frame_->Begin({static_cast<float>(pw), static_cast<float>(ph)}, {scene.width, scene.height}, static_cast<float>(dt));
+  frame_->DrawScene(scene, editor_.Focused());
+  // Mouse positions are in window coordinates; the editor is placed in the drawing's pixels.
+  editor_.Draw(frame_->Fit(), font_);
+  frame_->End();
+  SDL_RenderPresent(renderer_);
+  return true;
+}
+
+void DesktopRunner::Pace() {
+  const double due = frameStart_ + engine_.GetLoop().FrameInterval();
+  const double wait = due - clock_.Now();
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}

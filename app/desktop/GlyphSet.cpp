@@ -1,0 +1,47 @@
+#include "app/desktop/GlyphSet.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+bool Binary(const std::filesystem::path& file) {
+  static constexpr std::array<std::string_view, 12> kSkipped = {".png", ".jpg", ".jpeg", ".ogg", ".wav", ".mp3",
+                                                                ".ttf", ".ttc", ".otf", ".a", ".o", ".so"};
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return std::find(kSkipped.begin(), kSkipped.end(), ext) != kSkipped.end();
+}
+
+}  // namespace
+
+void GlyphSet::AddRange(char32_t first, char32_t last) {
+  for (char32_t c = first; c <= last; ++c) chars_.insert(c);
+}
+
+void GlyphSet::AddUtf8(std::string_view text) {
+  Decode(text, [this](char32_t c, std::size_t, std::size_t) { chars_.insert(c); });
+}
+
+void GlyphSet::AddFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  AddUtf8(text);
+}
+
+void GlyphSet::AddFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return;
+  std::vector<std::filesystem::path> files;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec) && !Binary(it->path())) files.push_back(it->path());
+  }
+  for (const auto& f : files) AddFile(f);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "app/desktop/FrameRenderer.h"
+#include "app/desktop/SceneFont.h"
+#include "engine/core/Scene.h"
+
+// A picture in memory that frames of the scene are drawn into by SDL's software renderer: no
+// window and no display needed. Screenshots and the drawing benchmark use it.
+class OffscreenCanvas {
+ public:
+  // Throws std::runtime_error when the picture or its renderer can't be made.
+  OffscreenCanvas(int width, int height, SceneFont& font);
+  ~OffscreenCanvas();
+  OffscreenCanvas(const OffscreenCanvas&) = delete;
+  OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+  // Draws one frame of the scene.
+  void Draw(const engine::Scene& scene);
+  int Width() const { return surface_->w; }
+  int Height() const { return surface_->h; }
+  // The pixel at (x, y) as RGBA bytes packed 0xRRGGBBAA.
+  std::uint32_t Pixel(int x, int y) const;
+  // Writes the picture as a PNG file; throws std::runtime_error when it can't.
+  void WritePng(const std::filesystem::path& file) const;
+
+  // The screenshot of the command line: lays out the scroll views, draws the scene once at its
+  // reference size and writes it.
+  static void Screenshot(engine::Scene& scene, SceneFont& font, const std::filesystem::path& file);
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FrameRenderer> frame_;
+};

@@ -1,0 +1,54 @@
+#pragma once
+#include <imgui.h>
+
+#include "app/desktop/SceneFont.h"
+#include "app/desktop/SpriteTextures.h"
+#include "app/desktop/ViewFit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+class Image;
+class InputField;
+class Slider;
+class TextLabel;
+}  // namespace engine
+
+// Draws the scene into an interface draw list: every active object in scene order (depth first,
+// children in order), each enabled widget of it in the order it was added, faded by the product of
+// the canvas groups' opacities above it, and clipped to the scroll views it lies in.
+//   Image      its sprite, tinted and cut from the left by its fill amount; without a sprite a
+//              panel of its colour, framed and named after its picture when it asked for one
+//   TextLabel  its text at its size, aligned, wrapped to its width, with colour tags
+//   Slider     a bar filled as far as its value
+//   InputField its text (or its placeholder, greyed) in a thin frame
+class SceneRenderer {
+ public:
+  // The colour behind the scene, and the colours of the built-in widgets.
+  static constexpr engine::Color kBackground{0.93f, 0.91f, 0.87f, 1};
+  static constexpr engine::Color kSliderTrack{0.f, 0.f, 0.f, 0.25f};
+  static constexpr engine::Color kSliderFill{0.95f, 0.72f, 0.26f, 1};
+
+  SceneRenderer(const SceneFont& font, SpriteTextures& textures) : font_(font), textures_(textures) {}
+
+  // `editing`: a field that its editor draws instead.
+  void Draw(const engine::Scene& scene, const ViewFit& fit, ImDrawList& list, const engine::InputField* editing = nullptr);
+
+  // The text size of an input field of that rectangle (reference pixels to the em).
+  static float FieldFontSize(const engine::Rect& rect);
+  static ImU32 ToColor(engine::Color c, float alpha = 1);
+
+ private:
+  void DrawObject(const engine::GameObject& o, float alpha);
+  void DrawImage(const engine::Image& image, const engine::Rect& r, float alpha);
+  void DrawText(const engine::TextLabel& label, const engine::Rect& r, float alpha);
+  void DrawSlider(const engine::Slider& slider, const engine::Rect& r, float alpha);
+  void DrawField(const engine::InputField& field, const engine::Rect& r, float alpha);
+
+  const SceneFont& font_;
+  SpriteTextures& textures_;
+  ViewFit fit_;
+  ImDrawList* list_ = nullptr;
+  const engine::InputField* editing_ = nullptr;
+};

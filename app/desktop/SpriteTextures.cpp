@@ -1,0 +1,47 @@
+#include "app/desktop/SpriteTextures.h"
+
+#include "engine/log/Log.h"
+
+SpriteTextures::~SpriteTextures() {
+  for (auto& [key, entry] : textures_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* SpriteTextures::Get(const std::shared_ptr<const engine::Sprite>& sprite) {
+  if (!sprite) return nullptr;
+  auto it = textures_.find(sprite.get());
+  // A new sprite at the address of one that is gone is a different picture.
+  if (it != textures_.end() && it->second.sprite.lock() == sprite) return it->second.texture;
+  if (it != textures_.end()) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+  }
+
+  SDL_Texture* texture = nullptr;
+  const std::size_t expected = static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height) * 4;
+  if (sprite->width <= 0 || sprite->height <= 0 || sprite->pixels.size() != expected) {
+    engine::Log::Warning("the picture '{}' cannot be shown: its pixels do not match its size", sprite->path);
+  } else {
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite->width, sprite->height);
+    if (!texture) {
+      engine::Log::Warning("the picture '{}' cannot be shown: {}", sprite->path, SDL_GetError());
+    } else {
+      SDL_UpdateTexture(texture, nullptr, sprite->pixels.data(), sprite->width * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+  }
+  textures_[sprite.get()] = {sprite, texture};
+  return texture;
+}
+
+void SpriteTextures::Prune() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.sprite.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}

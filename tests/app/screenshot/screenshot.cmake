@@ -1,0 +1,20 @@
+# Runs the game headless over a script, has it write a screenshot and checks the picture. A game
+# whose scene is still empty has nothing to show: the test is skipped.
+file(REMOVE ${OUT})
+execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --screenshot ${OUT}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the game exited with ${rc}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(NOT EXISTS ${OUT})
+  message(FATAL_ERROR "the game wrote no screenshot\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+string(STRIP "${out}" tree)
+if(tree STREQUAL "")
+  message(STATUS "SKIPPED: the scene is empty")
+  return()
+endif()
+execute_process(COMMAND ${CHECK} ${OUT} 1080 1920 RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the screenshot ${OUT} failed its check\nstdout:\n${out}\nstderr:\n${err}")
+endif()
