@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 #include <backends/imgui_impl_sdl.h>
 
@@ -31,6 +32,8 @@ int DesktopRunner::Run(engine::Engine& engine, const Options& options) {
     code = 1;
   }
   engine::Log::RemoveSink(sink);
+  // What SDL set up for the window (the system's message bus among it) goes too.
+  SDL_Quit();
   return code;
 }
 
@@ -95,14 +98,29 @@ bool DesktopRunner::Step() {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   const ViewFit fit = WindowFit();
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  auto handle = [&](const SDL_Event& event) {
     if (platform_) ImGui_ImplSDL2_ProcessEvent(&event);
     if (event.type == SDL_QUIT ||
         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
          event.window.windowID == SDL_GetWindowID(window_)))
       quit_ = true;
     input_.Handle(event, fit, {static_cast<float>(ww), static_cast<float>(wh)});
+  };
+  // The interface reads keys once a frame: a key pressed and released within one frame is
+  // released in the next, so the press is not lost.
+  std::vector<SDL_Event> releases;
+  releases.swap(deferredReleases_);
+  for (const SDL_Event& event : releases) handle(event);
+  std::vector<SDL_Scancode> pressed;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_KEYDOWN) pressed.push_back(event.key.keysym.scancode);
+    if (event.type == SDL_KEYUP &&
+        std::find(pressed.begin(), pressed.end(), event.key.keysym.scancode) != pressed.end()) {
+      deferredReleases_.push_back(event);
+      continue;
+    }
+    handle(event);
   }
   if (quit_) return false;
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -58,4 +59,5 @@ class DesktopRunner {
   double lastFrame_ = -1;
   double frameStart_ = 0;
   bool quit_ = false;
+  std::vector<SDL_Event> deferredReleases_;
 };

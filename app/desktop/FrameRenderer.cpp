@@ -52,9 +52,18 @@ void FrameRenderer::DrawScene(const engine::Scene& scene, const engine::InputFie
 
 void FrameRenderer::End() {
   ImGui::Render();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  // The scene's background is laid opaque, without blending: the bars beside it stay black.
+  const engine::Rect v = fit_.Viewport();
+  const SDL_FRect view{v.x, v.y, v.w, v.h};
+  const ImU32 bg = SceneRenderer::ToColor(SceneRenderer::kBackground);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(bg & 0xff), static_cast<Uint8>((bg >> 8) & 0xff),
+                         static_cast<Uint8>((bg >> 16) & 0xff), 255);
+  SDL_RenderFillRectF(renderer_, &view);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   DrawDataRenderer::Render(renderer_, *ImGui::GetDrawData());
   sprites_.Prune();
 }

@@ -42,7 +42,6 @@ void SceneRenderer::Draw(const engine::Scene& scene, const ViewFit& fit, ImDrawL
   editing_ = editing;
   const engine::Rect view = fit.Viewport();
   list.PushClipRect(Min(view), Max(view), true);
-  list.AddRectFilled(Min(view), Max(view), ToColor(kBackground));
   const engine::GameObject& root = scene.Root();
   for (std::size_t i = 0; i < root.ChildCount(); ++i) DrawObject(*root.Child(i), 1);
   list.PopClipRect();

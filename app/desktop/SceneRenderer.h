@@ -25,7 +25,7 @@ class TextLabel;
 //   InputField its text (or its placeholder, greyed) in a thin frame
 class SceneRenderer {
  public:
-  // The colour behind the scene, and the colours of the built-in widgets.
+  // The colour behind the scene (the frame renderer lays it), and the colours of the built-in widgets.
   static constexpr engine::Color kBackground{0.93f, 0.91f, 0.87f, 1};
   static constexpr engine::Color kSliderTrack{0.f, 0.f, 0.f, 0.25f};
   static constexpr engine::Color kSliderFill{0.95f, 0.72f, 0.26f, 1};

@@ -88,14 +88,12 @@ TEST_F(DesktopRunnerTest, TheWindowsClicksAndTypingReachTheScene) {
   SDL_PushEvent(&text);
   Steps(2);
   EXPECT_EQ(field->Text(), "礼包A1");
-  // A key is held for a few frames, as a player's finger holds it.
+  // A key pressed and released between two frames still counts.
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE);
-  Steps(1);
   PushKey(SDL_KEYUP, SDL_SCANCODE_BACKSPACE);
-  Steps(1);
+  Steps(2);
   EXPECT_EQ(field->Text(), "礼包A");
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
-  Steps(1);
   PushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);
   Steps(2);
   EXPECT_EQ(runner->Editor().Focused(), nullptr) << "Enter ends the editing";
