@@ -10,12 +10,9 @@
 
 #include "app/desktop/ScrollLayout.h"
 #include "app/desktop/SdlAudioBackend.h"
-#include "engine/log/ConsoleSink.h"
 #include "engine/log/Log.h"
 
 int DesktopRunner::Run(engine::Engine& engine, const Options& options) {
-  auto sink = std::make_shared<engine::ConsoleSink>();
-  engine::Log::AddSink(sink);
   int code = 0;
   try {
     SceneFont font(FontFile::Load(FontFile::Choose(options.font)), SceneFont::GameGlyphs(options.contentDir));
@@ -31,7 +28,6 @@ int DesktopRunner::Run(engine::Engine& engine, const Options& options) {
     std::cerr << "game: " << e.what() << "\n";
     code = 1;
   }
-  engine::Log::RemoveSink(sink);
   // What SDL set up for the window (the system's message bus among it) goes too.
   SDL_Quit();
   return code;
