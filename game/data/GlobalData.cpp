@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "game/data/CellError.h"
+#include "game/data/JsReader.h"
 
 namespace Data {
 
@@ -55,6 +57,17 @@ void GlobalData::PreLoad() {
     BuffQualitySprite.TryAdd(quality, assets.LoadSprite(fmt::format("UI/Quality/buff/{0}", quality)));
   for (int tier = 1; tier <= 4; ++tier)
     TalentQualitySprite.TryAdd(tier, assets.LoadSprite(fmt::format("UI/Talent/{0}", tier)));
+}
+
+void GlobalData::LastLoad() {
+  constexpr int kQualities = 6;
+  for (int i = 0; i < kQualities; ++i) EquipQuality.emplace_back();
+  for (const auto& [id, equip] : Sys::JsReader::EquipTables) {
+    if (equip.Quality < 1 || equip.Quality > kQualities)
+      throw CellError(fmt::format("JsonL2/goods/equip, Key {}: quality {} is not between 1 and {}", id, equip.Quality,
+                                  kQualities));
+    EquipQuality[static_cast<std::size_t>(equip.Quality - 1)].push_back(id);
+  }
 }
 
 }  // namespace Data

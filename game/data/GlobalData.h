@@ -69,6 +69,10 @@ class GlobalData {
   // "UI/Quality/buff/{n}" for 1 to 5, "UI/Talent/{n}" for 1 to 4. Each key is taken once: a second
   // call changes nothing.
   static void PreLoad();
+  // Builds EquipQuality from the loaded equipment table: six lists, the ids of quality q in table
+  // order in list q - 1. Called once, after the new-format tables have loaded; an equipment row of
+  // a quality outside 1 to 6 throws Data::CellError naming the table and the row's key.
+  static void LastLoad();
 };
 
 }  // namespace Data

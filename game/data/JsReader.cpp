@@ -10,32 +10,90 @@
 #include "game/battle/Base.h"
 #include "game/data/CellError.h"
 #include "game/data/CellFormat.h"
+#include "game/data/TableError.h"
 
 namespace Sys {
 
 using Data::CellError;
 using Data::CellFormat;
 
+using P = EnumGroup::TownPlace;
+
 engine::OrderedMap<int, Data::RoleData::Figure> JsReader::RoleFigureList;
+engine::OrderedMap<int, Data::RoleData::Enemy> JsReader::RoleEnemyList;
+engine::OrderedMap<int, Data::TalentData::Table> JsReader::TalentTableList;
+JsReader::IdsByQuality JsReader::TalentLevelTableList;
+engine::OrderedMap<int, Data::AchTable> JsReader::AchTable;
 engine::OrderedMap<int, Data::BuffTable> JsReader::BuffTableList;
+engine::OrderedMap<int, Data::ItemData::ItemTable> JsReader::ItemTables;
+engine::OrderedMap<int, Data::ItemData::FoodTable> JsReader::FoodTables;
+engine::OrderedMap<int, Data::ItemData::GiftTable> JsReader::GiftTables;
+engine::OrderedMap<int, Data::ItemData::EquipTable> JsReader::EquipTables;
+JsReader::IdsByQuality JsReader::QualityItem;
+JsReader::IdsByQuality JsReader::QualityFood;
+JsReader::IdsByQuality JsReader::QualityGift;
+JsReader::IdsByQuality JsReader::QualityEquip;
+engine::OrderedMap<EnumGroup::TownPlace, JsReader::PlaceTable> JsReader::AllPlaceTables{
+    {P::居民区, {}}, {P::集市, {}}, {P::广场, {}}, {P::学校, {}}, {P::探窟协会, {}}};
+engine::OrderedMap<int, Data::ItemData::Location> JsReader::LocationTableList;
+engine::OrderedMap<std::string, Data::GoldData::Gift> JsReader::GiftCodeTables;
+engine::OrderedMap<int, int> JsReader::CvDel;
+engine::OrderedMap<int, std::array<int, 5>> JsReader::DropProbabilityList;
+engine::OrderedMap<int, std::array<int, 2>> JsReader::BattleGold;
+engine::OrderedMap<int, std::array<int, 2>> JsReader::BattleGoPower;
+engine::OrderedMap<int, std::array<float, 5>> JsReader::ColosseumDropProbabilityList;
+engine::OrderedMap<int, int> JsReader::SellItem;
+engine::OrderedMap<int, int> JsReader::BuyGift;
+engine::OrderedMap<int, int> JsReader::BuyFood;
+engine::OrderedMap<int, std::array<int, 6>> JsReader::RefinedValueList;
+engine::OrderedMap<int, std::array<int, 6>> JsReader::RefinedPriceList;
+engine::OrderedMap<int, Data::TimeTable> JsReader::EndTimeTables;
+engine::OrderedMap<int, Data::TimeTable> JsReader::DayTables;
+
+void JsReader::ClearForTests() {
+  RoleFigureList.Clear();
+  RoleEnemyList.Clear();
+  TalentTableList.Clear();
+  TalentLevelTableList.Clear();
+  AchTable.Clear();
+  BuffTableList.Clear();
+  ItemTables.Clear();
+  FoodTables.Clear();
+  GiftTables.Clear();
+  EquipTables.Clear();
+  QualityItem.Clear();
+  QualityFood.Clear();
+  QualityGift.Clear();
+  QualityEquip.Clear();
+  for (auto& [district, places] : AllPlaceTables) places.Clear();
+  LocationTableList.Clear();
+  GiftCodeTables.Clear();
+  CvDel.Clear();
+  DropProbabilityList.Clear();
+  BattleGold.Clear();
+  BattleGoPower.Clear();
+  ColosseumDropProbabilityList.Clear();
+  SellItem.Clear();
+  BuyGift.Clear();
+  BuyFood.Clear();
+  RefinedValueList.Clear();
+  RefinedPriceList.Clear();
+  EndTimeTables.Clear();
+  DayTables.Clear();
+}
 
 namespace {
 
-// The key of the first entry, in load order, whose Name is the text.
-template <class Table>
-std::optional<int> FirstNamed(const Table& table, const std::string& name) {
-  for (const auto& [key, row] : table)
-    if (row.Name == name) return key;
-  return std::nullopt;
-}
-
 // Each counted attribute column of a row with its value, in file order. An empty cell is skipped;
-// anything else must be a number or a text holding one.
+// anything else must be a number or a text holding one. The error names the column; the loader
+// reading the row adds the table's row.
 template <class Store>
 void ForEachAttrColumn(const engine::JsonValue& row, Store store) {
   for (const auto& [name, value] : row.Properties()) {
     Battle::BattleAttr attr = Battle::Base::Get(name);
     if (attr == Battle::BattleAttr::None) continue;
+    if (value.IsObject() || value.IsArray())
+      throw Data::TableError::Unplaced(value.Where(), std::string(name), value.Dump(), "not a number");
     auto text = value.ToText();
     if (!text || text->empty()) continue;
     if (value.IsNumber()) {
@@ -43,7 +101,7 @@ void ForEachAttrColumn(const engine::JsonValue& row, Store store) {
     } else if (auto number = engine::NumberText::ToDouble(*text)) {
       store(attr, *number);
     } else {
-      throw CellError(fmt::format("{}: \"{}\" is not a number", value.Where(), *text));
+      throw Data::TableError::Unplaced(value.Where(), std::string(name), *text, "not a number");
     }
   }
 }
