@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -20,11 +21,14 @@ bool HandlesPointer(const GameObject& o) {
 }
 
 // Walks the tree in drawing order; the last hit wins. Subtrees whose canvas groups let presses
-// through are skipped whole.
+// through are skipped whole, and so is a scroll view's inside for a press outside the view: its
+// content shows only within it.
 void Walk(GameObject& o, Vec2 p, GameObject*& best) {
   if (!o.ActiveSelf()) return;
   if (auto* g = o.GetComponent<CanvasGroup>(); g && !g->blocksRaycasts) return;
-  if (o.Parent() && StopsPresses(o) && o.WorldRect().Contains(p)) best = &o;
+  const bool inside = o.WorldRect().Contains(p);
+  if (o.Parent() && StopsPresses(o) && inside) best = &o;
+  if (auto* view = o.GetComponent<ScrollView>(); view && view->enabled && !inside) return;
   for (std::size_t i = 0; i < o.ChildCount(); ++i) Walk(*o.Child(i), p, best);
 }
 
