@@ -11,7 +11,7 @@
 #include "engine/widgets/CanvasGroup.h"
 
 FieldEditor::~FieldEditor() {
-  if (field_) SDL_StopTextInput();
+  if (textInput_) SDL_StopTextInput();
 }
 
 bool FieldEditor::Editable(const engine::InputField& field) {
@@ -23,24 +23,26 @@ bool FieldEditor::Editable(const engine::InputField& field) {
 }
 
 void FieldEditor::Focus(engine::InputField* field) {
-  if (field == field_.Get()) return;
   if (field && !Editable(*field)) field = nullptr;
-  const bool was = static_cast<bool>(field_);
+  const bool typing = field != nullptr;
+  if (field == field_.Get() && typing == textInput_) return;
   field_.Reset(field);
-  if (!field) {
-    if (was) SDL_StopTextInput();
-    return;
+  if (field) {
+    text_ = field->Text();
+    ++generation_;
+    focusNext_ = true;
   }
-  text_ = field->Text();
-  ++generation_;
-  focusNext_ = true;
-  if (!was) SDL_StartTextInput();
+  // The system's text input (and its input method) is on exactly while a field has the focus.
+  if (typing != textInput_) {
+    textInput_ = typing;
+    if (typing) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  }
 }
 
 void FieldEditor::Draw(const ViewFit& fit, const SceneFont& font) {
   engine::InputField* field = field_.Get();
-  if (!field) return;
-  if (!Editable(*field)) {
+  if (!field || !Editable(*field)) {
     Focus(nullptr);
     return;
   }

@@ -11,7 +11,7 @@
 // Lets the player type into one input field of the scene: the field that was pressed last. While a
 // field has the focus an editable box lies over it (caret, selection, the system's text input);
 // every change goes into the field at once. Enter, Escape or a press elsewhere ends the editing; so
-// does the field becoming inactive or not interactable.
+// does the field becoming inactive, not interactable, or destroyed.
 class FieldEditor {
  public:
   FieldEditor() = default;
@@ -33,5 +33,6 @@ class FieldEditor {
   engine::Ref<engine::InputField> field_;
   std::string text_;
   bool focusNext_ = false;
+  bool textInput_ = false;
   int generation_ = 0;  // a fresh box whenever the field's text changes from elsewhere
 };

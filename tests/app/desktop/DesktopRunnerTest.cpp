@@ -98,6 +98,15 @@ TEST_F(DesktopRunnerTest, TheWindowsClicksAndTypingReachTheScene) {
   Steps(2);
   EXPECT_EQ(runner->Editor().Focused(), nullptr) << "Enter ends the editing";
   EXPECT_EQ(field->Text(), "礼包A");
+  EXPECT_FALSE(SDL_IsTextInputActive());
+
+  Push(SDL_MOUSEBUTTONDOWN, 150, 170);
+  Push(SDL_MOUSEBUTTONUP, 150, 170);
+  Steps(2);
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  engine::GameObject::Destroy(&field->Owner());
+  Steps(1);
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "the field went away while being edited";
 }
 
 TEST_F(DesktopRunnerTest, TheRealClockDrivesFramesAndALongFrameRunsNoMoreThanItsShareOfFixedSteps) {
