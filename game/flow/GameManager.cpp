@@ -7,6 +7,7 @@
 #include "engine/tasks/SequenceCancelled.h"
 #include "engine/tasks/Wait.h"
 #include "game/data/GlobalData.h"
+#include "game/data/JsReader.h"
 #include "game/events/AudioEvents.h"
 #include "game/events/EventManager.h"
 #include "game/ui/ExceptionHandler.h"
@@ -62,6 +63,9 @@ engine::Task<> GameManager::StartUpSteps() {
   // 5: the quality frame sprites.
   Data::GlobalData::PreLoad();
 
+  // 6: the tables; their drivers report 5 % to 70 % on the bus. Their results are not needed.
+  co_await Sys::JsReader::InitData();
+
   // 7-8: the save.
   loadingWindow->SetPer("初始化存档...", 75);
   co_await engine::Delay(200);
@@ -77,6 +81,7 @@ engine::Task<> GameManager::StartUpSteps() {
 
   // 14-15.
   loadingWindow->SetPer("最后的处理...", 95);
+  Data::GlobalData::LastLoad();
   co_await engine::Delay(110);
 
   // 16-17: music, settings, toasts.

@@ -51,25 +51,35 @@ class StartUpTest : public ::testing::Test {
 TEST_F(StartUpTest, CaptionsPercentagesAndWaitsInOrderThenTheLoginWindowOpens) {
   struct Step {
     std::string caption;
+    int percent;
     double atMs;
   };
   std::vector<Step> seen;
   const double frame = 1000.0 / 240;
-  for (int i = 0; i < 600 && !gm->loginWindw->Owner().GetComponent<engine::CanvasGroup>()->interactable; ++i) {
+  for (int i = 0; i < 2000 && !gm->loginWindw->Owner().GetComponent<engine::CanvasGroup>()->interactable; ++i) {
     e.GetLoop().RunFrames(1);
-    if (seen.empty() || seen.back().caption != Caption()) seen.push_back({Caption(), e.GetLoop().Time() * 1000});
+    if (seen.empty() || seen.back().caption != Caption())
+      seen.push_back({Caption(), static_cast<int>(gm->loadingWindow->targetPer * 100 + 0.5f), e.GetLoop().Time() * 1000});
   }
   EXPECT_EQ(e.GetLoop().TargetFrameRate(), 240);
-  ASSERT_EQ(seen.size(), 4u);
-  EXPECT_EQ(seen[0].caption, "初始化存档...");
-  EXPECT_EQ(seen[1].caption, "初始化界面...");
-  EXPECT_EQ(seen[2].caption, "最后的处理...");
-  EXPECT_EQ(seen[3].caption, "就绪!");
-  // The waits between the captions: 200, 130, 110 + 120 ms (each rounded up to whole frames).
-  EXPECT_NEAR(seen[1].atMs - seen[0].atMs, 200, frame);
-  EXPECT_NEAR(seen[2].atMs - seen[1].atMs, 130, frame);
-  EXPECT_NEAR(seen[3].atMs - seen[2].atMs, 230, 2 * frame);
-  EXPECT_NEAR(e.GetLoop().Time() * 1000 - seen[3].atMs, 450, frame);
+  std::vector<std::pair<std::string, int>> steps;
+  for (const auto& s : seen) steps.emplace_back(s.caption, s.percent);
+  EXPECT_EQ(steps, (std::vector<std::pair<std::string, int>>{{"初始化新版游戏数据... (1/6)", 20},
+                                                              {"初始化新版游戏数据... (2/6)", 30},
+                                                              {"初始化新版游戏数据... (3/6)", 40},
+                                                              {"初始化新版游戏数据... (4/6)", 50},
+                                                              {"初始化新版游戏数据... (5/6)", 60},
+                                                              {"初始化新版游戏数据... (6/6)", 70},
+                                                              {"初始化存档...", 75},
+                                                              {"初始化界面...", 85},
+                                                              {"最后的处理...", 95},
+                                                              {"就绪!", 100}}));
+  ASSERT_EQ(seen.size(), 10u);
+  // The sequence's own waits: 200, 130, 110 + 120 and 450 ms (each rounded up to whole frames).
+  EXPECT_NEAR(seen[7].atMs - seen[6].atMs, 200, frame);
+  EXPECT_NEAR(seen[8].atMs - seen[7].atMs, 130, frame);
+  EXPECT_NEAR(seen[9].atMs - seen[8].atMs, 230, 2 * frame);
+  EXPECT_NEAR(e.GetLoop().Time() * 1000 - seen[9].atMs, 450, frame);
 
   // The loading window has stopped taking input and fades out; the login window fades in.
   EXPECT_FALSE(Group("Canvas/LoadingWindow").blocksRaycasts);
@@ -78,14 +88,16 @@ TEST_F(StartUpTest, CaptionsPercentagesAndWaitsInOrderThenTheLoginWindowOpens) {
   EXPECT_FLOAT_EQ(Group("Canvas/LoadingWindow").alpha, 0);
   EXPECT_FLOAT_EQ(Group("Canvas/LoginWindow").alpha, 1);
   EXPECT_NEAR(Bar(), 0.95 + 0.05 * 0.99875, 1e-5);  // 99.875 % of the way from 95 % to 100 %
+  // The fixture folder has no tables: each is reported missing and the start-up goes on.
+  EXPECT_TRUE(sink->Contains(engine::LogType::Error, "表不存在!"));
   EXPECT_FALSE(sink->Contains(engine::LogType::Exception, ""));
-  EXPECT_FALSE(sink->Contains(engine::LogType::Error, ""));
 }
 
 TEST_F(StartUpTest, TheBarEasesEachStepOverFourteenFrames) {
   auto& lw = *gm->loadingWindow;
-  e.GetLoop().RunFrames(1);  // the sequence has set 75 %
-  lw.SetPer("a", 40);        // eases from 0.75 (the old target) to 0.40
+  e.GetLoop().RunFor(3000);  // the start-up is over: the bar's target is 100 %
+  lw.SetPer("x", 75);
+  lw.SetPer("a", 40);  // before the bar moved: eases from 0.75 (the old target), not from where it stands
   std::vector<float> values;
   for (int i = 0; i < 16; ++i) {
     e.GetLoop().RunFrame(0.001);  // short frames: the sequence's waits do not come due
