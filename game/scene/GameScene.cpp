@@ -32,6 +32,9 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& loading = LoadingWindowBuilder::Build(canvas);
   auto& errors = ExceptionWindowBuilder::Build(canvas);
 
+  // The version text stays readable in its corner over every screen (it takes no presses).
+  if (ui.version) ui.version->Owner().SetParent(canvas);
+
   gm.loginWindw = &login;
   gm.loadingWindow = &loading;
   gm.msgDialog = &toast;
