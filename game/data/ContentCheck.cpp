@@ -1,0 +1,90 @@
+#include "game/data/ContentCheck.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/log/LogSink.h"
+#include "engine/tasks/Task.h"
+#include "game/data/JsReader.h"
+#include "game/data/JsonReader.h"
+#include "game/data/TablePlace.h"
+
+namespace Data {
+namespace {
+
+// Keeps the warnings and errors of the log, each placed at the table cell that was being read
+// when it was written.
+class CheckSink : public engine::LogSink {
+ public:
+  void Write(engine::LogType type, const std::string& message) override {
+    if (type == engine::LogType::Log) return;
+    const TablePlace* place = TablePlace::Current();
+    Add(engine::IsErrorLevel(type), place ? place->Describe(message) : message);
+  }
+  void Add(bool error, const std::string& text) {
+    result.lines.push_back((error ? "error: " : "warning: ") + text);
+    ++(error ? result.errors : result.warnings);
+    result.error = result.error || error;
+  }
+  ContentCheck::Result result;
+};
+
+// Removes the sink however the check ends.
+struct Installed {
+  explicit Installed(std::shared_ptr<CheckSink> s) : sink(std::move(s)) { engine::Log::AddSink(sink); }
+  ~Installed() { engine::Log::RemoveSink(sink); }
+  Installed(const Installed&) = delete;
+  Installed& operator=(const Installed&) = delete;
+  std::shared_ptr<CheckSink> sink;
+};
+
+// Both drivers one after the other; an error that ends one is reported and the other still runs.
+engine::Task<void> LoadBoth(CheckSink& sink, bool& done) {
+  try {
+    co_await JsonReader::InitData();
+  } catch (const std::exception& e) {
+    sink.Add(true, e.what());
+  }
+  try {
+    co_await Sys::JsReader::InitData();
+  } catch (const std::exception& e) {
+    sink.Add(true, e.what());
+  }
+  done = true;
+}
+
+}  // namespace
+
+ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir) {
+  Installed installed(std::make_shared<CheckSink>());
+  CheckSink& sink = *installed.sink;
+  if (!std::filesystem::is_directory(contentDir)) {
+    sink.Add(true, fmt::format("{}: there is no such content folder", contentDir.string()));
+    return sink.result;
+  }
+  engine::Engine::Options options;
+  options.contentDir = contentDir;
+  engine::Engine engine(std::move(options));
+  engine::Loop& loop = engine.GetLoop();
+  bool done = false;
+  engine::Task<void> load = LoadBoth(sink, done);
+  const auto maxFrames = static_cast<long>(kMaxLoadSeconds * loop.TargetFrameRate());
+  for (long frame = 0; !done && frame < maxFrames; ++frame) loop.RunFrames(1);
+  if (!done) sink.Add(true, fmt::format("the tables did not finish loading within {} s of game time", kMaxLoadSeconds));
+  return sink.result;
+}
+
+int ContentCheck::Run(const std::filesystem::path& contentDir, std::ostream& out) {
+  Result result = Check(contentDir);
+  for (const std::string& line : result.lines) out << line << '\n';
+  out << fmt::format("content check of {}: {} errors, {} warnings\n", contentDir.string(), result.errors,
+                     result.warnings);
+  return result.error ? 1 : 0;
+}
+
+}  // namespace Data
