@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -84,25 +86,37 @@ void JsReader::ClearForTests() {
 
 namespace {
 
-// Each counted attribute column of a row with its value, in file order. An empty cell is skipped;
-// anything else must be a number or a text holding one. The error names the column; the loader
-// reading the row adds the table's row.
+// The attributes by member name, None left out: the columns that count as attribute columns.
+const std::unordered_map<std::string_view, Battle::BattleAttr>& AttrColumns() {
+  static const auto columns = [] {
+    std::unordered_map<std::string_view, Battle::BattleAttr> out;
+    for (const auto& member : NameTable(Battle::BattleAttr{}))
+      if (member.value != Battle::BattleAttr::None) out.emplace(member.name, member.value);
+    return out;
+  }();
+  return columns;
+}
+
+// Each counted attribute column of a row with its value, in file order. An empty cell (or a JSON
+// null) is skipped; anything else must be a number or a text holding one. The error names the
+// column; the loader reading the row adds the table's row.
 template <class Store>
 void ForEachAttrColumn(const engine::JsonValue& row, Store store) {
+  const auto& columns = AttrColumns();
   for (const auto& [name, value] : row.Properties()) {
-    Battle::BattleAttr attr = Battle::Base::Get(name);
-    if (attr == Battle::BattleAttr::None) continue;
+    auto column = columns.find(name);
+    if (column == columns.end()) continue;
+    if (value.IsNumber()) {
+      store(column->second, value.ToDouble());
+      continue;
+    }
     if (value.IsObject() || value.IsArray())
       throw Data::TableError::Unplaced(value.Where(), std::string(name), value.Dump(), "not a number");
     auto text = value.ToText();
     if (!text || text->empty()) continue;
-    if (value.IsNumber()) {
-      store(attr, value.ToDouble());
-    } else if (auto number = engine::NumberText::ToDouble(*text)) {
-      store(attr, *number);
-    } else {
-      throw Data::TableError::Unplaced(value.Where(), std::string(name), *text, "not a number");
-    }
+    auto number = engine::NumberText::ToDouble(*text);
+    if (!number) throw Data::TableError::Unplaced(value.Where(), std::string(name), *text, "not a number");
+    store(column->second, *number);
   }
 }
 
