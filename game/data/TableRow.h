@@ -9,6 +9,7 @@
 #include "engine/json/JsonValue.h"
 #include "game/data/CellError.h"
 #include "game/data/TableError.h"
+#include "game/data/TablePlace.h"
 
 namespace Data {
 
@@ -41,10 +42,13 @@ class TableRow {
   float Float(std::string_view column) const;
 
   // Runs a cell function on the column's text. Whatever the function throws about the cell
-  // (CellError, engine::JsonError) comes out as a TableError for this cell.
+  // (CellError, engine::JsonError) comes out as a TableError for this cell; what it logs meanwhile
+  // (the no-value warnings) can be traced to the cell through TablePlace.
   template <class F>
-  decltype(auto) Read(std::string_view column, F&& cellFunction) const {
+  auto Read(std::string_view column, F&& cellFunction) const {
     std::optional<std::string> text = Text(column);
+    TablePlace place(Place(), std::string(column), text);
+    TablePlace::Scope scope(place);
     try {
       return std::forward<F>(cellFunction)(text);
     } catch (const TableError& e) {
@@ -59,7 +63,7 @@ class TableRow {
   // Runs a function that reads the whole row object; the unplaced TableError it throws is placed
   // on this row.
   template <class F>
-  decltype(auto) ReadRow(F&& rowFunction) const {
+  auto ReadRow(F&& rowFunction) const {
     try {
       return std::forward<F>(rowFunction)(row_);
     } catch (const TableError& e) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/LogSink.h"
 #include "game/data/JsReader.h"
+#include "game/data/TablePlace.h"
 #include "tests/game/data/tables/TableTestSupport.h"
 
 namespace {
@@ -100,6 +102,24 @@ TEST_F(GoodsTables, GiftExtraValuesNamePartnersByIdOrByRoleName) {
   EXPECT_EQ(Lines(engine::LogType::Warning),
             std::vector<std::string>{"转换分割选项 转换错误,请检查表是否正常 输入为-1"});
   EXPECT_EQ(Keys(JsReader::QualityGift), (std::vector<int>{3, 1}));
+}
+
+// Writes each line as the content check does: placed at the table cell being read.
+struct PlacedLines : engine::LogSink {
+  std::vector<std::string> lines;
+  void Write(engine::LogType, const std::string& message) override {
+    const Data::TablePlace* place = Data::TablePlace::Current();
+    lines.push_back(place ? place->Describe(message) : message);
+  }
+};
+
+TEST_F(GoodsTables, AWarningOfACellFunctionCanBeTracedToItsCell) {
+  auto placed = std::make_shared<PlacedLines>();
+  engine::Log::AddSink(placed);
+  Load(JsReader::LoadGift);
+  engine::Log::RemoveSink(placed);
+  EXPECT_EQ(placed->lines, std::vector<std::string>{"JsonL2/goods/gift, row 2 (Key 6002), column \"MoreValue\", "
+                                                    "cell \"-1\": 转换分割选项 转换错误,请检查表是否正常 输入为-1"});
 }
 
 }  // namespace
