@@ -12,6 +12,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--help" || a == "-h") cl.help = true;
     else if (a == "--headless") cl.headless = true;
+    else if (a == "--check-content") cl.checkContent = true;
     else if (a == "--script") cl.script = value(i, a);
     else if (a == "--content") cl.contentDir = value(i, a);
     else if (a == "--save-dir") cl.saveDir = value(i, a);
@@ -23,9 +24,11 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 }
 
 std::string CommandLine::Usage() {
-  return "usage: game [--headless] [--script FILE] [--content DIR] [--save-dir DIR] [--screenshot FILE] [--font FILE]\n"
+  return "usage: game [--check-content] [--headless] [--script FILE] [--content DIR] [--save-dir DIR] [--screenshot FILE] [--font FILE]\n"
          "  without --headless the game opens its window\n"
          "  --headless        run the automation console on the virtual clock (commands from stdin or --script)\n"
+         "  --check-content   load every table of the content folder, print each error and warning; exit 0 only\n"
+         "                    when there is no error\n"
          "  --script FILE     read console commands from FILE\n"
          "  --content DIR     the content folder (default: the build's content/)\n"
          "  --save-dir DIR    the folder of the save file\n"

@@ -5,6 +5,7 @@
 struct CommandLine {
   bool help = false;
   bool headless = false;
+  bool checkContent = false;  // --check-content: load every table of the content folder and report
   std::string script;      // --script FILE: commands for the headless console (else standard input)
   std::string contentDir;  // --content DIR
   std::string saveDir;     // --save-dir DIR

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
+#include "game/data/ContentCheck.h"
 
 #ifdef GAME_HAS_DESKTOP
 #include "app/desktop/DesktopRunner.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     std::cout << CommandLine::Usage();
     return 0;
   }
+  if (cl.checkContent) return Data::ContentCheck::Run(GameSetup::ContentDir(cl), std::cout);
 #ifdef GAME_HAS_DESKTOP
   // A screenshot is drawn off-screen: it needs no window, so it runs headless.
   if (!cl.screenshot.empty())

@@ -8,6 +8,7 @@
 #include "engine/tasks/Wait.h"
 #include "game/data/GlobalData.h"
 #include "game/data/JsReader.h"
+#include "game/data/JsonReader.h"
 #include "game/events/AudioEvents.h"
 #include "game/events/EventManager.h"
 #include "game/ui/ExceptionHandler.h"
@@ -64,6 +65,7 @@ engine::Task<> GameManager::StartUpSteps() {
   Data::GlobalData::PreLoad();
 
   // 6: the tables; their drivers report 5 % to 70 % on the bus. Their results are not needed.
+  co_await Data::JsonReader::InitData();
   co_await Sys::JsReader::InitData();
 
   // 7-8: the save.

@@ -64,7 +64,11 @@ TEST_F(StartUpTest, CaptionsPercentagesAndWaitsInOrderThenTheLoginWindowOpens) {
   EXPECT_EQ(e.GetLoop().TargetFrameRate(), 240);
   std::vector<std::pair<std::string, int>> steps;
   for (const auto& s : seen) steps.emplace_back(s.caption, s.percent);
-  EXPECT_EQ(steps, (std::vector<std::pair<std::string, int>>{{"初始化新版游戏数据... (1/6)", 20},
+  EXPECT_EQ(steps, (std::vector<std::pair<std::string, int>>{{"初始化旧版游戏数据... (1/4)", 5},
+                                                              {"初始化旧版游戏数据... (2/4)", 10},
+                                                              {"初始化旧版游戏数据... (3/4)", 15},
+                                                              {"初始化旧版游戏数据... (4/4)", 20},
+                                                              {"初始化新版游戏数据... (1/6)", 20},
                                                               {"初始化新版游戏数据... (2/6)", 30},
                                                               {"初始化新版游戏数据... (3/6)", 40},
                                                               {"初始化新版游戏数据... (4/6)", 50},
@@ -74,12 +78,12 @@ TEST_F(StartUpTest, CaptionsPercentagesAndWaitsInOrderThenTheLoginWindowOpens) {
                                                               {"初始化界面...", 85},
                                                               {"最后的处理...", 95},
                                                               {"就绪!", 100}}));
-  ASSERT_EQ(seen.size(), 10u);
+  ASSERT_EQ(seen.size(), 14u);
   // The sequence's own waits: 200, 130, 110 + 120 and 450 ms (each rounded up to whole frames).
-  EXPECT_NEAR(seen[7].atMs - seen[6].atMs, 200, frame);
-  EXPECT_NEAR(seen[8].atMs - seen[7].atMs, 130, frame);
-  EXPECT_NEAR(seen[9].atMs - seen[8].atMs, 230, 2 * frame);
-  EXPECT_NEAR(e.GetLoop().Time() * 1000 - seen[9].atMs, 450, frame);
+  EXPECT_NEAR(seen[11].atMs - seen[10].atMs, 200, frame);
+  EXPECT_NEAR(seen[12].atMs - seen[11].atMs, 130, frame);
+  EXPECT_NEAR(seen[13].atMs - seen[12].atMs, 230, 2 * frame);
+  EXPECT_NEAR(e.GetLoop().Time() * 1000 - seen[13].atMs, 450, frame);
 
   // The loading window has stopped taking input and fades out; the login window fades in.
   EXPECT_FALSE(Group("Canvas/LoadingWindow").blocksRaycasts);
@@ -95,7 +99,7 @@ TEST_F(StartUpTest, CaptionsPercentagesAndWaitsInOrderThenTheLoginWindowOpens) {
 
 TEST_F(StartUpTest, TheBarEasesEachStepOverFourteenFrames) {
   auto& lw = *gm->loadingWindow;
-  e.GetLoop().RunFor(3000);  // the start-up is over: the bar's target is 100 %
+  e.GetLoop().RunFor(6000);  // the start-up is over: the bar's target is 100 %
   lw.SetPer("x", 75);
   lw.SetPer("a", 40);  // before the bar moved: eases from 0.75 (the old target), not from where it stands
   std::vector<float> values;
@@ -116,7 +120,7 @@ TEST_F(StartUpTest, TheBarEasesEachStepOverFourteenFrames) {
 }
 
 TEST_F(StartUpTest, RefUICalledThreeTimesInAFrameRefreshesOnceAtItsEnd) {
-  e.GetLoop().RunFor(2000);
+  e.GetLoop().RunFor(6000);
   const auto waiting = e.GetLoop().GetScheduler().PendingCount();
   gm->RefUI();
   gm->RefUI();
@@ -130,7 +134,7 @@ TEST_F(StartUpTest, RefUICalledThreeTimesInAFrameRefreshesOnceAtItsEnd) {
 }
 
 TEST_F(StartUpTest, ASecondEndAnimAfterStartUpOpensNothing) {
-  e.GetLoop().RunFor(2000);
+  e.GetLoop().RunFor(6000);
   auto& login = gm->loginWindw->Owner();
   gm->loginWindw->Close();
   e.GetLoop().RunFor(500);
