@@ -1,6 +1,7 @@
-// The cost of loading the new-format tables: a generated equipment table of 1,000, 10,000 and
-// 100,000 rows (the cost per row should stay flat), and the whole content set through the loading
-// driver, whose waits run on the virtual clock and cost nothing here.
+// The cost of loading the tables: a generated equipment table of 1,000, 10,000 and 100,000 rows
+// (the cost per row should stay flat), with the JSON reader's share of it, and the game's whole
+// content set through the loading drivers, whose waits run on the virtual clock and cost nothing
+// here.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/tasks/Task.h"
 #include "game/data/JsReader.h"
+#include "game/data/JsonReader.h"
 
 namespace {
 
@@ -94,39 +96,50 @@ void EquipTableParseOnly(benchmark::State& state) {
 }
 BENCHMARK(EquipTableParseOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// The whole driver over the game's own content folder. The driver's waits pass on frames of
-// 50 ms game time, so what is measured is the loading itself.
-void ContentSet(benchmark::State& state) {
+std::size_t NewFormatRows() {
+  std::size_t rows = JsReader::RoleFigureList.Size() + JsReader::RoleEnemyList.Size() +
+                     JsReader::TalentTableList.Size() + JsReader::AchTable.Size() + JsReader::BuffTableList.Size() +
+                     JsReader::ItemTables.Size() + JsReader::EquipTables.Size() + JsReader::FoodTables.Size() +
+                     JsReader::GiftTables.Size() + JsReader::LocationTableList.Size() +
+                     JsReader::GiftCodeTables.Size() + JsReader::CvDel.Size() + JsReader::DropProbabilityList.Size() +
+                     JsReader::ColosseumDropProbabilityList.Size() + JsReader::BattleGold.Size() +
+                     JsReader::SellItem.Size() + JsReader::RefinedPriceList.Size() + JsReader::DayTables.Size() +
+                     JsReader::EndTimeTables.Size();
+  for (const auto& [district, places] : JsReader::AllPlaceTables) rows += places.Size();
+  return rows;
+}
+
+// The start-up's two drivers, the old format first, or the new-format one alone.
+engine::Task<bool> BothDrivers() {
+  co_await Data::JsonReader::InitData();
+  co_return co_await JsReader::InitData();
+}
+
+// The drivers over the game's own content folder. Their waits pass on frames of 50 ms game time,
+// so what is measured is the loading itself.
+void ContentSet(benchmark::State& state, engine::Task<bool> (*drivers)()) {
   std::filesystem::path content = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
   engine::Log::ClearSinks();  // a missing table would print a line per round
   engine::Engine e({content, {}, nullptr});
-  std::size_t rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
     JsReader::ClearForTests();
+    Data::JsonReader::ClearForTests();
     state.ResumeTiming();
     Outcome out;
-    engine::Task<> task = Capture(JsReader::InitData, &out);
+    engine::Task<> task = Capture(drivers, &out);
     for (int frame = 0; frame < 1000 && !out.done; ++frame) e.GetLoop().RunFrame(0.05);
-    if (!out.error.empty()) {
-      state.SkipWithError(out.error.c_str());
+    if (!out.done || !out.error.empty()) {
+      state.SkipWithError(out.error.empty() ? "the drivers did not finish" : out.error.c_str());
       break;
     }
-    state.PauseTiming();
-    rows = JsReader::RoleFigureList.Size() + JsReader::RoleEnemyList.Size() + JsReader::TalentTableList.Size() +
-           JsReader::AchTable.Size() + JsReader::BuffTableList.Size() + JsReader::ItemTables.Size() +
-           JsReader::EquipTables.Size() + JsReader::FoodTables.Size() + JsReader::GiftTables.Size() +
-           JsReader::LocationTableList.Size() + JsReader::GiftCodeTables.Size() + JsReader::CvDel.Size() +
-           JsReader::DropProbabilityList.Size() + JsReader::ColosseumDropProbabilityList.Size() +
-           JsReader::BattleGold.Size() + JsReader::SellItem.Size() + JsReader::RefinedPriceList.Size() +
-           JsReader::DayTables.Size() + JsReader::EndTimeTables.Size();
-    for (const auto& [district, places] : JsReader::AllPlaceTables) rows += places.Size();
-    state.ResumeTiming();
   }
+  state.counters["new_format_rows"] = static_cast<double>(NewFormatRows());
   JsReader::ClearForTests();
-  state.counters["rows"] = static_cast<double>(rows);
+  Data::JsonReader::ClearForTests();
 }
-BENCHMARK(ContentSet)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ContentSet, NewFormat, JsReader::InitData)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ContentSet, BothFormats, BothDrivers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
