@@ -1,14 +1,20 @@
 #include "app/GameSetup.h"
 
+#include <cstdlib>
+
 #include "engine/log/ConsoleSink.h"
 #include "engine/log/Log.h"
-#include "game/scene/GameScene.h"
+#include "game/state/GameSave.h"
 
 std::filesystem::path GameSetup::ContentDir(const CommandLine& cl) {
   return cl.contentDir.empty() ? std::filesystem::path(GAME_DEFAULT_CONTENT_DIR) : std::filesystem::path(cl.contentDir);
 }
 
-std::unique_ptr<engine::Engine> GameSetup::MakeEngine(const CommandLine& cl) {
+std::filesystem::path GameSetup::SaveDir(const CommandLine& cl) {
+  return cl.saveDir.empty() ? engine::SaveStore::DefaultFolder(AppFolder) : std::filesystem::path(cl.saveDir);
+}
+
+std::unique_ptr<GameSession> GameSetup::Start(const CommandLine& cl) {
   static bool consoleLog = false;
   if (!consoleLog) {
     engine::Log::AddSink(std::make_shared<engine::ConsoleSink>());
@@ -17,8 +23,6 @@ std::unique_ptr<engine::Engine> GameSetup::MakeEngine(const CommandLine& cl) {
   engine::Engine::Options options;
   options.contentDir = ContentDir(cl);
   if (const char* web = std::getenv("GAME_WEB_ADDRESS")) options.app.webAddress = web;
-  auto engine = std::make_unique<engine::Engine>(std::move(options));
-  GameScene::Build(engine->GetScene());
-  engine->GetScene().Load();
-  return engine;
+  return std::make_unique<GameSession>(std::make_unique<engine::SaveStore>(SaveDir(cl), Data::GameSave::Tag),
+                                       std::move(options));
 }

@@ -10,9 +10,10 @@
 #include "engine/log/Log.h"
 
 int HeadlessRunner::Run(const CommandLine& cl, const AfterScript& afterScript) {
-  auto engine = GameSetup::MakeEngine(cl);
+  auto session = GameSetup::Start(cl);
+  engine::Engine& engine = session->GetEngine();
 
-  engine::Console console(engine->GetScene(), engine->GetLoop(), std::cout);
+  engine::Console console(engine.GetScene(), engine.GetLoop(), std::cout);
   if (cl.script.empty()) {
     console.Run(std::cin);
   } else {
@@ -23,5 +24,5 @@ int HeadlessRunner::Run(const CommandLine& cl, const AfterScript& afterScript) {
     }
     console.Run(in);
   }
-  return afterScript ? afterScript(*engine) : 0;
+  return afterScript ? afterScript(engine) : 0;
 }

@@ -46,11 +46,11 @@ int main(int argc, char** argv) {
   if (!cl.screenshot.empty())
     return HeadlessRunner::Run(cl, [&cl](engine::Engine& engine) { return WriteScreenshot(engine, cl); });
   if (cl.headless) return HeadlessRunner::Run(cl);
-  auto engine = GameSetup::MakeEngine(cl);
+  auto session = GameSetup::Start(cl);
   DesktopRunner::Options options;
   options.contentDir = GameSetup::ContentDir(cl);
   options.font = cl.font;
-  return DesktopRunner::Run(*engine, options);
+  return DesktopRunner::Run(session->GetEngine(), options);
 #else
   if (!cl.screenshot.empty()) {
     std::cerr << "game: --screenshot needs the desktop front end, which this build leaves out\n";

@@ -10,6 +10,9 @@
 #include "game/data/JsReader.h"
 #include "game/data/JsonReader.h"
 #include "game/events/AudioEvents.h"
+#include "game/state/GameSaveMaster.h"
+#include "game/state/GameSavePlayer.h"
+#include "game/state/GlobalFunc.h"
 #include "game/events/EventManager.h"
 #include "game/ui/ExceptionHandler.h"
 #include "game/ui/ExceptionWindow.h"
@@ -70,6 +73,7 @@ engine::Task<> GameManager::StartUpSteps() {
 
   // 7-8: the save.
   loadingWindow->SetPer("初始化存档...", 75);
+  Data::GameSave::Master::LoadLastSave();
   co_await engine::Delay(200);
 
   // 9: the attribute-point work map, one entry per attribute.
@@ -80,6 +84,11 @@ engine::Task<> GameManager::StartUpSteps() {
   loadingWindow->SetPer("初始化界面...", 85);
   if (_uiManager) _uiManager->RefreshPlayerState();
   co_await engine::Delay(130);
+
+  // 12: every saved loot item and piece of equipment has its table row (a missing one is logged and
+  // left out of the joined lists; the entry stays in the save).
+  Data::GlobalFunc::RefItem(Data::GameSave::Player::ItemList);
+  Data::GlobalFunc::RefEquip(Data::GameSave::Player::EquipList);
 
   // 14-15.
   loadingWindow->SetPer("最后的处理...", 95);

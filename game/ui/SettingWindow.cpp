@@ -1,6 +1,8 @@
 #include "game/ui/SettingWindow.h"
 
 #include "game/events/EventManager.h"
+#include "game/state/GameSaveMaster.h"
+#include "game/state/GameSaveSetting.h"
 #include "game/ui/WindowForms.h"
 
 namespace UI {
@@ -24,14 +26,14 @@ void SettingWindow::Init() {
 }
 
 void SettingWindow::Flip(Event::Audio::SettingType type) {
-  EventManager::Broadcast(Event::Audio::settingAudio{{}, type, !saveReads.audioSwitch(type)});
+  EventManager::Broadcast(Event::Audio::settingAudio{{}, type, !Data::GameSave::Setting::Get(type)});
   RefOn();
 }
 
 void SettingWindow::RefOn() {
-  ShowExactly(bgmOn, saveReads.audioSwitch(Event::Audio::SettingType::BGM));
-  ShowExactly(effOn, saveReads.audioSwitch(Event::Audio::SettingType::EFF));
-  ShowExactly(excBtn, saveReads.noRunInProgress());
+  ShowExactly(bgmOn, Data::GameSave::Setting::Get(Event::Audio::SettingType::BGM));
+  ShowExactly(effOn, Data::GameSave::Setting::Get(Event::Audio::SettingType::EFF));
+  ShowExactly(excBtn, Data::GameSave::Master::First());
 }
 
 void SettingWindow::Town(const Event::Town::changeInTown& where) {

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -16,13 +14,6 @@ namespace UI {
 // during an expedition). A standard window over a dimming layer.
 class SettingWindow : public engine::Behaviour {
  public:
-  // Where the window reads the stored switches and whether a run is in progress. The save state
-  // will answer these; until then they answer its first-start defaults (both switches on, no run).
-  struct SaveReads {
-    std::function<bool(Event::Audio::SettingType)> audioSwitch = [](Event::Audio::SettingType) { return true; };
-    std::function<bool()> noRunInProgress = [] { return true; };
-  };
-
   engine::Ref<engine::Image> bgmOn;
   engine::Ref<engine::Image> effOn;
   engine::Ref<engine::Button> bgmBtn;
@@ -32,7 +23,6 @@ class SettingWindow : public engine::Behaviour {
   engine::Ref<engine::Button> excBtn;
   engine::Ref<engine::Button> restartSaveBtn;
   engine::Ref<engine::Button> mandatoryBackBtn;
-  SaveReads saveReads;
 
   ~SettingWindow() override;
 

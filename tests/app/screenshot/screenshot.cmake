@@ -1,7 +1,8 @@
 # Runs the game headless over a script, has it write a screenshot and checks the picture. A game
 # whose scene is still empty has nothing to show: the test is skipped.
 file(REMOVE ${OUT})
-execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --screenshot ${OUT}
+file(REMOVE_RECURSE ${SAVE_DIR})
+execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --screenshot ${OUT} --save-dir ${SAVE_DIR}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the game exited with ${rc}\nstdout:\n${out}\nstderr:\n${err}")

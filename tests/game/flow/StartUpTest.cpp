@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/save/SaveStore.h"
 #include "engine/log/CaptureSink.h"
 #include "engine/log/Log.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextLabel.h"
+#include "game/data/JsReader.h"
+#include "game/data/JsonReader.h"
 #include "game/events/EventManager.h"
 #include "game/flow/GameManager.h"
 #include "game/scene/GameScene.h"
@@ -17,6 +20,9 @@
 #include "game/ui/ExceptionWindow.h"
 #include "game/ui/LoadingWindow.h"
 #include "game/ui/LoginWindow.h"
+#include "game/state/GameSave.h"
+#include "game/state/GameSavePlayer.h"
+#include "tests/engine/save/TempFolder.h"
 
 namespace {
 
@@ -24,11 +30,20 @@ class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EventManager::ResetForTests();
+    Data::GameSave::ClearForTests();
+    Sys::JsReader::ClearForTests();
+    Data::JsonReader::ClearForTests();
     engine::Log::AddSink(sink);
+    Data::GameSave::UseStore(&store);
     gm = &GameScene::Build(e.GetScene());
     e.GetScene().Load();
   }
   void TearDown() override {
+    e.GetScene().Root().DestroyChildren();
+    Data::GameSave::UseStore(nullptr);
+    Data::GameSave::ClearForTests();
+    Sys::JsReader::ClearForTests();
+    Data::JsonReader::ClearForTests();
     engine::Log::RemoveSink(sink);
     EventManager::ResetForTests();
   }
@@ -44,6 +59,8 @@ class StartUpTest : public ::testing::Test {
   engine::CanvasGroup& Group(const char* path) { return *e.GetScene().Find(path)->GetComponent<engine::CanvasGroup>(); }
 
   std::shared_ptr<engine::CaptureSink> sink = std::make_shared<engine::CaptureSink>();
+  TempFolder folder;
+  engine::SaveStore store{folder.Path(), Data::GameSave::Tag};
   engine::Engine e{Options()};
   GameManager* gm = nullptr;
 };
@@ -157,6 +174,16 @@ TEST_F(StartUpTest, AStartUpErrorReachesTheErrorWindowAndTheLoginNeverOpens) {
   EXPECT_EQ(text->text, Utils::ExceptionHandler::Report(engine::LogType::Exception, "[GM] 加载界面组件未绑定!"));
   EXPECT_TRUE(sink->Contains(engine::LogType::Exception, "[GM] 加载界面组件未绑定!"));
   EXPECT_FALSE(Group("Canvas/LoginWindow").blocksRaycasts);
+}
+
+TEST_F(StartUpTest, ASavedItemWithoutItsTableRowIsLoggedAndTheStartUpGoesOn) {
+  // A save from an earlier version holds a loot item the tables no longer have.
+  store.Save("Player.ItemList", nlohmann::json::array({{{"ID", 99}, {"Quantity", 2}}}));
+  e.GetLoop().RunFor(6000);
+  EXPECT_TRUE(sink->Contains(engine::LogType::Error, "Player.ItemList 中的 ID 99"));
+  EXPECT_TRUE(Group("Canvas/LoginWindow").blocksRaycasts);  // the login window opened
+  ASSERT_EQ(Data::GameSave::Player::ItemList.size(), 1u);  // the entry stays in the state
+  EXPECT_EQ(Data::GameSave::Player::ItemList[0]->ID, 99);
 }
 
 TEST_F(StartUpTest, AdErrorTextHasTimeVersionTypeAndMessageLines) {

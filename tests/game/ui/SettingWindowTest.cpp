@@ -1,21 +1,24 @@
 #include "game/ui/SettingWindow.h"
 
+#include "engine/save/SaveStore.h"
 #include "game/events/EventManager.h"
+#include "game/state/GameSave.h"
+#include "game/state/GameSaveMaster.h"
+#include "game/state/GameSaveSetting.h"
 #include "game/scene/RestartWindowBuilder.h"
 #include "game/scene/SettingWindowBuilder.h"
+#include "tests/engine/save/TempFolder.h"
 #include "tests/game/ui/UiFixture.h"
 
 namespace {
 
 using Event::Audio::SettingType;
 
-// Stands in for the audio manager: stores each switch it is sent.
+// Stands in for the audio manager: stores each switch it is sent in the settings.
 struct FakeAudio {
-  bool bgm = true;
-  bool eff = true;
   int stores = 0;
   void Store(const Event::Audio::settingAudio& s) {
-    (s.Type == SettingType::BGM ? bgm : eff) = s.Status;
+    Data::GameSave::Setting::Set(s.Type, s.Status);
     ++stores;
   }
 };
@@ -24,16 +27,22 @@ class SettingWindowTest : public UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
+    Data::GameSave::ClearForTests();
+    Data::GameSave::UseStore(&store);
     EventManager::Register(&audio, &FakeAudio::Store);
-    w.saveReads.audioSwitch = [this](SettingType t) { return t == SettingType::BGM ? audio.bgm : audio.eff; };
-    w.saveReads.noRunInProgress = [this] { return noRun; };
     Start();
     w.Init();
   }
+  void TearDown() override {
+    Data::GameSave::UseStore(nullptr);
+    Data::GameSave::ClearForTests();
+    UiFixture::TearDown();
+  }
   static bool Shown(const auto& widget) { return widget->Owner().ActiveSelf(); }
 
+  TempFolder folder;
+  engine::SaveStore store{folder.Path(), Data::GameSave::Tag};
   FakeAudio audio;
-  bool noRun = true;
   UI::RestartWindow& restart = RestartWindowBuilder::Build(canvas);
   UI::SettingWindow& w = SettingWindowBuilder::Build(canvas, &restart);
 };
@@ -42,19 +51,28 @@ TEST_F(SettingWindowTest, EachSwitchPressedTwiceEndsWhereItBegan) {
   struct Case {
     engine::Ref<engine::Button> UI::SettingWindow::*button;
     engine::Ref<engine::Image> UI::SettingWindow::*mark;
-    bool FakeAudio::*stored;
+    SettingType type;
   };
-  for (Case c : {Case{&UI::SettingWindow::bgmBtn, &UI::SettingWindow::bgmOn, &FakeAudio::bgm},
-                 Case{&UI::SettingWindow::effBtn, &UI::SettingWindow::effOn, &FakeAudio::eff}}) {
+  for (Case c : {Case{&UI::SettingWindow::bgmBtn, &UI::SettingWindow::bgmOn, SettingType::BGM},
+                 Case{&UI::SettingWindow::effBtn, &UI::SettingWindow::effOn, SettingType::EFF}}) {
     EXPECT_TRUE(Shown(w.*c.mark));
     (w.*c.button)->Click();
-    EXPECT_FALSE(audio.*c.stored);
+    EXPECT_FALSE(Data::GameSave::Setting::Get(c.type));
     EXPECT_FALSE(Shown(w.*c.mark));
     (w.*c.button)->Click();
-    EXPECT_TRUE(audio.*c.stored);
+    EXPECT_TRUE(Data::GameSave::Setting::Get(c.type));
     EXPECT_TRUE(Shown(w.*c.mark));
   }
   EXPECT_EQ(audio.stores, 4);
+  // The save file holds where the switches ended.
+  Data::GameSave::ClearForTests();
+  Data::GameSave::Setting::LoadAll();
+  EXPECT_TRUE(Data::GameSave::Setting::Get(SettingType::BGM));
+  EXPECT_TRUE(Data::GameSave::Setting::Get(SettingType::EFF));
+  (w.bgmBtn)->Click();
+  Data::GameSave::ClearForTests();
+  Data::GameSave::Setting::LoadAll();
+  EXPECT_FALSE(Data::GameSave::Setting::Get(SettingType::BGM));
 }
 
 TEST_F(SettingWindowTest, ButtonsFollowTheRunAndWhereThePlayerIs) {
@@ -67,7 +85,7 @@ TEST_F(SettingWindowTest, ButtonsFollowTheRunAndWhereThePlayerIs) {
     EXPECT_EQ(Shown(w.mandatoryBackBtn), c.abyss);
   }
   EXPECT_TRUE(Shown(w.excBtn));
-  noRun = false;
+  Data::GameSave::Master::InGame();
   w.Open();
   EXPECT_FALSE(Shown(w.excBtn)) << "opening reads the run state again";
   EXPECT_TRUE(w.isOpen);
