@@ -13,6 +13,7 @@
 #include "engine/tasks/Task.h"
 #include "game/data/JsonReader.h"
 #include "game/events/EventManager.h"
+#include "tests/game/data/LoadOutcome.h"
 #include "game/events/SysEvents.h"
 
 namespace oldtables {
@@ -24,11 +25,8 @@ struct Payload {
   double atMs;
 };
 
-// How a load ended: its result, or the message of the error that ended it.
-struct Outcome {
-  bool done = false;
-  std::optional<bool> result;
-  std::string error;
+// How a load ended, and when.
+struct Outcome : LoadOutcome {
   double endMs = 0;
 };
 
@@ -43,18 +41,6 @@ class PayloadRecorder {
  private:
   engine::Loop& loop_;
 };
-
-// Internal linkage: clang 14 cannot emit an inline (shared) coroutine in this build.
-namespace {
-engine::Task<void> AwaitInto(engine::Task<bool> task, Outcome& out) {
-  try {
-    out.result = co_await task;
-  } catch (const std::exception& e) {
-    out.error = e.what();
-  }
-  out.done = true;
-}
-}  // namespace
 
 // Loads the old-format tables of one fixture folder (tests/fixtures/oldtables/<name>) on a 1 ms
 // frame clock, with the log and the loading payloads caught. The tables are emptied around each
@@ -80,9 +66,7 @@ class OldTablesTest : public ::testing::Test {
     loop.SetTargetFrameRate(1000);
     recorder_ = std::make_unique<PayloadRecorder>(loop);
     EventManager::Register(recorder_.get(), &PayloadRecorder::On);
-    Outcome out;
-    engine::Task<void> run = AwaitInto(Data::JsonReader::InitData(), out);
-    for (int frame = 0; frame < 10000 && !out.done; ++frame) loop.RunFrames(1);
+    Outcome out{RunToEnd(loop, Data::JsonReader::InitData(), 10000)};
     out.endMs = loop.Time() * 1000;
     EventManager::Unregister(recorder_.get(), &PayloadRecorder::On);
     return out;
@@ -90,12 +74,7 @@ class OldTablesTest : public ::testing::Test {
 
   const std::vector<Payload>& Payloads() const { return recorder_->seen; }
   // The messages logged at one level, in order.
-  std::vector<std::string> Logged(engine::LogType type) const {
-    std::vector<std::string> out;
-    for (const auto& line : sink->Lines())
-      if (line.type == type) out.push_back(line.message);
-    return out;
-  }
+  std::vector<std::string> Logged(engine::LogType type) const { return LoggedAt(*sink, type); }
 
   std::shared_ptr<engine::CaptureSink> sink = std::make_shared<engine::CaptureSink>();
 

@@ -14,26 +14,13 @@
 #include "engine/tasks/Task.h"
 #include "game/data/JsReader.h"
 #include "game/events/EventManager.h"
+#include "tests/game/data/LoadOutcome.h"
 
 namespace tabletest {
 
 using Loader = engine::Task<bool> (*)();
 
-// How a loader or the driver ended: its result, or the message of its error.
-struct Outcome {
-  bool done = false;
-  std::optional<bool> result;
-  std::string error;
-};
-
-inline engine::Task<> Capture(Loader load, Outcome* out) {
-  try {
-    out->result = co_await load();
-  } catch (const std::exception& e) {
-    out->error = e.what();
-  }
-  out->done = true;
-}
+using Outcome = LoadOutcome;
 
 // An engine over one fixture folder of tests/fixtures/tables, with the new-format tables empty
 // before and after each test and the log captured.
@@ -60,10 +47,7 @@ class TableTest : public ::testing::Test {
   // Runs a loader (or the driver) on the loop, 1 ms frames, until it ends.
   Outcome Run(Loader load) {
     engine_.GetLoop().SetTargetFrameRate(1000);
-    Outcome out;
-    engine::Task<> task = Capture(load, &out);
-    for (int frame = 0; frame < 100000 && !out.done; ++frame) engine_.GetLoop().RunFrames(1);
-    return out;
+    return RunToEnd(engine_.GetLoop(), load(), 100000);
   }
   // Runs a loader and expects it to read its table without any error.
   void Load(Loader load) {
@@ -73,12 +57,7 @@ class TableTest : public ::testing::Test {
     ASSERT_EQ(out.result, true);
   }
 
-  std::vector<std::string> Lines(engine::LogType type) const {
-    std::vector<std::string> out;
-    for (const auto& line : sink_->Lines())
-      if (line.type == type) out.push_back(line.message);
-    return out;
-  }
+  std::vector<std::string> Lines(engine::LogType type) const { return LoggedAt(*sink_, type); }
 
   engine::Engine engine_;
   std::shared_ptr<engine::CaptureSink> sink_ = std::make_shared<engine::CaptureSink>();
