@@ -33,6 +33,13 @@ std::string ExceptionMessage(const std::exception_ptr& error) {
   }
 }
 
+// A scene reference the sequence cannot go on without: a missing one ends it with an error.
+template <class T>
+T& Need(const engine::Ref<T>& ref, const char* what) {
+  if (!ref) throw std::runtime_error(std::string("[GM] ") + what + "组件未绑定!");
+  return *ref.Get();
+}
+
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -60,9 +67,9 @@ engine::Routine GameManager::StartUp() {
 engine::Task<> GameManager::StartUpSteps() {
   // 1-4: the managers beside the controller, the bus handlers, the loading bar.
   _uiManager = Owner().GetComponent<UIManager>();
+  Need(_uiManager, "界面管理");
   EventManager::Register(this, &GameManager::ExpHandle);
-  if (!loadingWindow) throw std::runtime_error("[GM] 加载界面组件未绑定!");
-  loadingWindow->Init();
+  Need(loadingWindow, "加载界面").Init();
 
   // 5: the quality frame sprites.
   Data::GlobalData::PreLoad();
@@ -82,7 +89,7 @@ engine::Task<> GameManager::StartUpSteps() {
 
   // 10-11: the status panels.
   loadingWindow->SetPer("初始化界面...", 85);
-  if (_uiManager) _uiManager->RefreshPlayerState();
+  Need(_uiManager, "界面管理").RefreshPlayerState();
   co_await engine::Delay(130);
 
   // 12: every saved loot item and piece of equipment has its table row (a missing one is logged and
@@ -90,14 +97,14 @@ engine::Task<> GameManager::StartUpSteps() {
   Data::GlobalFunc::RefItem(Data::GameSave::Player::ItemList);
   Data::GlobalFunc::RefEquip(Data::GameSave::Player::EquipList);
 
-  // 14-15.
+  // 14-15 (13 comes with the town, the expedition and the shops).
   loadingWindow->SetPer("最后的处理...", 95);
   Data::GlobalData::LastLoad();
   co_await engine::Delay(110);
 
   // 16-17: music, settings, toasts.
   EventManager::Broadcast(Event::Audio::changeBGM{});
-  if (_uiManager && _uiManager->settingWindow) _uiManager->settingWindow->Init();
+  Need(Need(_uiManager, "界面管理").settingWindow, "设置界面").Init();
   EventManager::Register<Event::Msg::Push>(this, &GameManager::PushTextOpenDialog);
   EventManager::Register<Event::Msg::Push2>(this, &GameManager::PushTextOpenDialog);
   EventManager::Register<Event::Msg::Push3>(this, &GameManager::PushTextOpenDialog);
