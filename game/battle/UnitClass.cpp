@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/battle/Base.h"
+#include "game/battle/Calculate.h"
 #include "game/data/JsReader.h"
 
 namespace Battle {
@@ -49,6 +50,13 @@ void UnitClass::SetBuffPoint(const AttrMap& buffs) {
   for (auto& entry : _buffPointDir) entry.second = 0;
   for (const auto& [attr, value] : buffs)
     if (double* slot = _buffPointDir.Find(attr)) *slot = value;
+}
+
+void UnitClass::RefOutPoint() {
+  for (auto& entry : _outPointDir) entry.second = 0;
+  for (BattleAttr attr : Base::MainAttr) SetOut(attr, GetPoint(attr));
+  auto primary = [this](BattleAttr attr) { return Calculate::ToInt(GetPoint(attr)); };
+  for (const AttrKV& kv : Calculate::DeriveAll(primary, UnitID)) SetOut(kv);
 }
 
 void UnitClass::NextRoundBuff() {

@@ -40,6 +40,10 @@ class UnitClass {
   void SetOut(BattleAttr attr, double value);
   // Every buff value to 0, then the given ones.
   void SetBuffPoint(const AttrMap& buffs);
+  // The output values afresh: the primaries as base plus buff (a negative one as 1), then the
+  // derived values from those primaries and the equipment that UnitID wears. The run values and
+  // MaxHP stay 0; buffs on derived values do not count here.
+  void RefOutPoint();
   // Counts one round off every buff that can run out and drops the spent ones.
   void NextRoundBuff();
   // The buff ids in buffGroup order.
