@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
+#include "game/battle/Display.h"
 #include "game/data/EnumGroup.h"
 #include "game/events/EventManager.h"
 #include "game/ui/SettingWindow.h"
@@ -17,8 +18,9 @@ void UIManager::OnFirstFrame() {
 void UIManager::EventRefreshPlayerState(const Event::Player::RefPlayerStatus&) { RefreshPlayerState(); }
 
 void UIManager::RefreshPlayerState() {
-  // The player's unit, the point window, the town's status texts and the shops' money labels are
-  // written here as those screens join the game.
+  Battle::Display::RefPlayer();
+  // The point window, the town's status texts and the shops' money labels are written here as those
+  // screens join the game.
 }
 
 void UIManager::OpenWindow(engine::GameObject& window) { UI::WindowForms::OpenWindowHalf(window); }
