@@ -10,6 +10,7 @@
 #include "game/data/JsReader.h"
 #include "game/data/JsonReader.h"
 #include "game/events/AudioEvents.h"
+#include "game/flow/AudioManager.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
@@ -102,7 +103,8 @@ engine::Task<> GameManager::StartUpSteps() {
   Data::GlobalData::LastLoad();
   co_await engine::Delay(110);
 
-  // 16-17: music, settings, toasts.
+  // 16-17: audio and the title music, settings, toasts.
+  Need(audioManager, "音频").Init();
   EventManager::Broadcast(Event::Audio::changeBGM{});
   Need(Need(_uiManager, "界面管理").settingWindow, "设置界面").Init();
   EventManager::Register<Event::Msg::Push>(this, &GameManager::PushTextOpenDialog);

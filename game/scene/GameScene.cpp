@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
+#include "game/scene/AudioManagerBuilder.h"
 #include "game/scene/ExceptionWindowBuilder.h"
 #include "game/scene/LoadDataWindowBuilder.h"
 #include "game/scene/LoadingWindowBuilder.h"
@@ -19,6 +20,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& root = scene.Root();
   auto& controller = root.AddChild("GameManager");
   auto& gm = controller.AddComponent<GameManager>();
+  auto& audio = AudioManagerBuilder::Build(root);
   auto& canvas = root.AddChild("Canvas");
   auto& ui = UIManagerBuilder::Build(controller, canvas);
 
@@ -35,6 +37,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // The version text stays readable in its corner over every screen (it takes no presses).
   if (ui.version) ui.version->Owner().SetParent(canvas);
 
+  gm.audioManager = &audio;
   gm.loginWindw = &login;
   gm.loadingWindow = &loading;
   gm.msgDialog = &toast;
