@@ -36,6 +36,13 @@ std::pair<int, std::size_t> LineAndCellOf(std::string_view bytes, std::size_t of
   return {line, cell};
 }
 
+// The first few characters of `text`, never cutting a UTF-8 character.
+std::string_view Excerpt(std::string_view text) {
+  std::size_t end = std::min<std::size_t>(text.size(), 8);
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  return text.substr(0, end);
+}
+
 std::string CellNumber(std::size_t index) { return std::to_string(index + 1); }
 
 // The file's text in UTF-8. Throws TableError at the first byte that is not GB18030 text.
@@ -112,7 +119,7 @@ std::map<int, std::vector<std::string>> ExcelReader::Decode(std::string_view inp
         ++i;
       }
       if (i < n && input[i] != ',' && input[i] != '\r' && input[i] != '\n')
-        fail(fmt::format("text follows the closing quote: \"{}\"", input.substr(i, 8)), true);
+        fail(fmt::format("text follows the closing quote: \"{}\"", Excerpt(input.substr(i))), true);
     } else {
       std::size_t end = input.find_first_of(",\r\n", i);
       if (end == std::string_view::npos) end = n;

@@ -52,6 +52,7 @@ TEST(ExcelDecode, MalformedQuotesNameTheLineAndCell) {
   const std::vector<MalformedCase> cases = {
       {"never closed", "a,b\r\nc,\"open\r\nmore\r\n", 2, "2", "opened on text line 2 is never closed"},
       {"text after the closing quote", "a\r\n\r\nx,y,\"q\"z,w\r\n", 3, "3", "text follows the closing quote: \"z,w"},
+      {"an excerpt keeps whole characters", "\"q\"1234567名字\r\n", 1, "1", "quote: \"1234567名\""},
   };
   for (const auto& c : cases) {
     try {
