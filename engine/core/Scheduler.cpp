@@ -16,17 +16,17 @@ void Scheduler::AddTimer(double dueSeconds, detail::PromiseBase* p) {
     return a.due < b.due || (a.due == b.due && a.order < b.order);
   });
   timers_.insert(at, t);
-  p->waiting = true;
+  p->waitingOn = this;
 }
 
 void Scheduler::AddNextFrame(detail::PromiseBase* p) {
   nextFrame_.push_back(p);
-  p->waiting = true;
+  p->waitingOn = this;
 }
 
 void Scheduler::AddEndOfFrame(detail::PromiseBase* p) {
   endOfFrame_.push_back({p, {}});
-  p->waiting = true;
+  p->waitingOn = this;
 }
 
 void Scheduler::AtEndOfFrame(std::function<void()> callback) { endOfFrame_.push_back({nullptr, std::move(callback)}); }
@@ -40,14 +40,14 @@ void Scheduler::Remove(detail::PromiseBase* p) {
   for (auto* list : {&endOfFrame_, &runningEndOfFrame_})
     for (auto& e : *list)
       if (e.promise == p) e.promise = nullptr, e.callback = nullptr;
-  p->waiting = false;
+  p->waitingOn = nullptr;
 }
 
 void Scheduler::RunFrameStart(double now) {
   while (!timers_.empty() && timers_.front().due <= now + kTimeEpsilon) {
     detail::PromiseBase* p = timers_.front().promise;
     timers_.erase(timers_.begin());
-    p->waiting = false;
+    p->waitingOn = nullptr;
     detail::ResumeOrCancel(p);
   }
   runningNextFrame_.swap(nextFrame_);
@@ -55,7 +55,7 @@ void Scheduler::RunFrameStart(double now) {
     detail::PromiseBase* p = runningNextFrame_[i];
     if (!p) continue;
     runningNextFrame_[i] = nullptr;
-    p->waiting = false;
+    p->waitingOn = nullptr;
     detail::ResumeOrCancel(p);
   }
   runningNextFrame_.clear();
@@ -67,7 +67,7 @@ void Scheduler::RunEndOfFrame() {
     EndItem item = std::move(runningEndOfFrame_[i]);
     runningEndOfFrame_[i] = {nullptr, {}};
     if (item.promise) {
-      item.promise->waiting = false;
+      item.promise->waitingOn = nullptr;
       detail::ResumeOrCancel(item.promise);
     } else if (item.callback) {
       try {

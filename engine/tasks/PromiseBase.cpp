@@ -1,14 +1,13 @@
 #include "engine/tasks/PromiseBase.h"
 
-#include "engine/core/Loop.h"
+#include "engine/core/Scheduler.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/SequenceCancelled.h"
 
 namespace engine::detail {
 
 PromiseBase::~PromiseBase() {
-  if (waiting)
-    if (Loop* loop = Loop::Current()) loop->GetScheduler().Remove(this);
+  if (waitingOn) waitingOn->Remove(this);
 }
 
 void ReportUnobserved(const std::exception_ptr& error) {

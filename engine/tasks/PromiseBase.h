@@ -7,6 +7,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Scheduler;
+}
+
 namespace engine::detail {
 
 // What every sequence of ours carries besides its result: the object it belongs to (resumption
@@ -38,7 +42,7 @@ struct PromiseBase {
   bool done = false;
   bool detached = false;  // nobody holds the task: the frame frees itself when it ends
   bool observed = false;  // the result or error was taken by an awaiter
-  bool waiting = false;   // registered with the scheduler
+  Scheduler* waitingOn = nullptr;  // the scheduler this sequence waits in, if any
 
   bool hasOwner = false;
   std::uint32_t ownerIndex = 0;
