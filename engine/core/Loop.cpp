@@ -27,6 +27,11 @@ void Loop::SetTargetFrameRate(int framesPerSecond) {
   targetFrameRate_ = framesPerSecond;
 }
 
+void Loop::SetFixedStep(double seconds) {
+  if (!(seconds > 0)) throw std::invalid_argument("the fixed step must be a positive time");
+  fixedStep_ = seconds;
+}
+
 void Loop::Collect() {
   entries_.clear();
   // Depth first over the active part of the tree, components in order.

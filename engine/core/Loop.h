@@ -30,7 +30,7 @@ class Loop : public CurrentInstance<Loop> {
   void SetTargetFrameRate(int framesPerSecond);
   int TargetFrameRate() const { return targetFrameRate_; }
   double FrameInterval() const { return 1.0 / targetFrameRate_; }
-  void SetFixedStep(double seconds) { fixedStep_ = seconds; }
+  void SetFixedStep(double seconds);
   double FixedStep() const { return fixedStep_; }
   // A long frame runs at most this much fixed-step time, so fixed steps never spiral.
   void SetMaxFixedTimePerFrame(double seconds) { maxFixedPerFrame_ = seconds; }

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/tasks/PromiseBase.h"
+#include "engine/tasks/SequenceCancelled.h"
 
 namespace engine {
 namespace {
@@ -100,8 +101,13 @@ void Scheduler::DestroyAll() {
     while (root->continuation) root = root->continuation;
     Remove(p);
     // A chain nobody holds is freed from its top; each frame forgets itself on the way out. A
-    // chain whose top is held by a task object is freed by that object.
-    if (root->detached) root->handle.destroy();
+    // chain whose top is held by a task object ends cancelled, and that object frees it.
+    if (root->detached) {
+      root->handle.destroy();
+    } else {
+      root->done = true;
+      root->error = std::make_exception_ptr(SequenceCancelled{});
+    }
   }
   endOfFrame_.clear();
 }

@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/tasks/PromiseBase.h"
@@ -73,38 +74,52 @@ class [[nodiscard]] Task {
 
   bool Done() const { return !handle_ || handle_.promise().done; }
 
-  struct Awaiter {
-    std::coroutine_handle<promise_type> h;
-    bool await_ready() const noexcept { return h.promise().done; }
+  // Awaiting hands the sequence over to the awaiter: a task is awaited once, and the sequence
+  // lives as long as whoever awaits it, whatever becomes of the task object.
+  class Awaiter {
+   public:
+    explicit Awaiter(std::coroutine_handle<promise_type> h) : h_(h) {}
+    Awaiter(Awaiter&& other) noexcept : h_(std::exchange(other.h_, {})) {}
+    Awaiter& operator=(Awaiter&&) = delete;
+    ~Awaiter() { Release(h_); }
+
+    bool await_ready() const noexcept { return h_.promise().done; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> awaiting) noexcept {
-      h.promise().continuation = &awaiting.promise();
+      h_.promise().continuation = &awaiting.promise();
     }
     T await_resume() {
-      auto& p = h.promise();
+      auto& p = h_.promise();
       p.observed = true;
       if (p.error) std::rethrow_exception(p.error);
       return p.Take();
     }
+
+   private:
+    std::coroutine_handle<promise_type> h_;
   };
-  Awaiter operator co_await() && { return Awaiter{handle_}; }
-  Awaiter operator co_await() & { return Awaiter{handle_}; }
+  Awaiter operator co_await() && { return Awaiter(Take()); }
+  Awaiter operator co_await() & { return Awaiter(Take()); }
 
  private:
   explicit Task(std::coroutine_handle<promise_type> h) : handle_(h) {}
-  void Release() {
-    if (!handle_) return;
-    auto& p = handle_.promise();
+  std::coroutine_handle<promise_type> Take() {
+    if (!handle_) throw std::logic_error("a task with no sequence was awaited (awaited already, or moved from)");
+    return std::exchange(handle_, {});
+  }
+  void Release() { Release(std::exchange(handle_, {})); }
+  static void Release(std::coroutine_handle<promise_type> h) {
+    if (!h) return;
+    auto& p = h.promise();
     if (p.done) {
       if (p.error && !p.observed) detail::ReportUnobserved(p.error);
-      handle_.destroy();
+      h.destroy();
     } else if (p.continuation) {
       // The sequence awaiting this one is itself being freed: nobody can take the result.
-      handle_.destroy();
+      h.destroy();
     } else {
       p.detached = true;  // it goes on and frees itself when it ends
     }
-    handle_ = {};
   }
   std::coroutine_handle<promise_type> handle_;
 };
