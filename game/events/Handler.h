@@ -53,7 +53,10 @@ class Handler {
     void Call(const void* payload) const override { (receiver->*op)(*static_cast<const T*>(payload)); }
     bool Same(const Target& other) const override {
       const auto* m = dynamic_cast<const Member*>(&other);
-      return m != nullptr && m->receiver == receiver && m->op == op;
+      // A receiver that is a scene object or component is also known by its slot's generation: a
+      // new object at a destroyed one's address is another receiver.
+      return m != nullptr && m->receiver == receiver && m->op == op && m->slot == slot &&
+             m->generation == generation;
     }
     C* receiver;
     void (C::*op)(const T&);
