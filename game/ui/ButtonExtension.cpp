@@ -1,5 +1,7 @@
 #include "game/ui/ButtonExtension.h"
 
+#include "engine/core/Ref.h"
+
 namespace Utils {
 
 void ButtonExtension::OnPointerDown() {
@@ -27,15 +29,21 @@ void ButtonExtension::OnFrame(float dt) {
     downTime += dt;
     if (downTime > pressDurationTime) {
       isPress = true;
-      Invoke(onPress);
+      // The handler may close the window this button is on: call a copy, and stop if it did.
+      auto press = onPress;
+      engine::Ref<ButtonExtension> alive(this);
+      Invoke(press);
+      if (!alive) return;
     }
   }
   if (clickTimes >= 1) {
     clickIntervalTime += dt;
     if (clickIntervalTime >= doubleClickIntervalTime) {
-      Invoke(clickTimes >= 2 ? onDoubleClick : onClick);
+      // Reset first and call a copy: the handler may destroy this button.
+      auto handler = clickTimes >= 2 ? onDoubleClick : onClick;
       clickIntervalTime = 0;
       clickTimes = 0;
+      Invoke(handler);
     }
   }
 }

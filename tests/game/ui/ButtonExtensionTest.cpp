@@ -87,3 +87,33 @@ TEST_F(ButtonExtensionTest, LeavingTheButtonEndsThePress) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler that closes the window the button is on destroys the button while it runs (the
+// sanitizer build fails here on any use of the freed button).
+TEST_F(ButtonExtensionTest, AHandlerMayDestroyTheButtonItBelongsTo) {
+  for (int kind = 0; kind < 2; ++kind) {
+    auto& o = canvas.AddChild("Closing");
+    o.SetRect(500, 500, 200, 100);
+    o.AddComponent<engine::Image>();
+    auto& closing = o.AddComponent<Utils::ButtonExtension>();
+    int calls = 0;
+    auto destroy = [&o, &calls] {
+      ++calls;
+      engine::GameObject::Destroy(&o);
+    };
+    if (kind == 0) {
+      closing.onClick = destroy;
+      input.Tap({600, 550});
+    } else {
+      closing.onPress = destroy;
+      input.Down({600, 550});
+    }
+    For(1500);
+    EXPECT_EQ(calls, 1) << (kind == 0 ? "click" : "press");
+    EXPECT_EQ(canvas.FindChild("Closing"), nullptr);
+  }
+}
+
+}  // namespace
