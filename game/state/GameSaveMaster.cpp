@@ -55,13 +55,25 @@ engine::Routine GameSave::Master::FullSave() {
   do {
     _saveRequested = false;
     _isSaveStatus = true;
-    // Cleared on every way out, also when the wait is cut short with its loop.
+    // Cleared on every way out, also when the wait is cut short with its loop. A save asked for
+    // meanwhile is not lost then: it is written at once, on the way out.
     struct Running {
-      ~Running() { _isSaveStatus = false; }
+      bool waited = false;
+      ~Running() {
+        _isSaveStatus = false;
+        if (waited || !_saveRequested) return;
+        _saveRequested = false;
+        try {
+          WriteAll();
+        } catch (...) {
+          engine::Log::Exception(std::current_exception());
+        }
+      }
     } running;
     auto start = Now();
     WriteAll();
     if (engine::Loop::Current() != nullptr) co_await engine::Delay(1);
+    running.waited = true;
     Elapsed took = Since(start);
     engine::Log::Info("[{0}] 存档存储完成 花费:{1}.{2}s", Tag, took.seconds, took.milliseconds);
   } while (_saveRequested);

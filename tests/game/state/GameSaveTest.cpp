@@ -390,3 +390,29 @@ TEST_F(GameSaveTest, SettingsSaveThemselvesWhenChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full save asked for while one waits, when the loop goes away before the wait ends (the game is
+// closing): the second save is written, not lost.
+TEST(FullSaveAtShutdown, ASaveAskedForDuringARunningOneIsWrittenWhenTheLoopGoesAway) {
+  TempFolder folder;
+  Data::GameSave::ClearForTests();
+  {
+    engine::SaveStore store(folder.Path(), Data::GameSave::Tag);
+    Data::GameSave::UseStore(&store);
+    {
+      engine::Engine inner({});
+      Data::GameSave::Player::AddMoney(10);
+      Data::GameSave::Master::SaveAll();
+      Data::GameSave::Player::AddMoney(5);
+      Data::GameSave::Master::SaveAll();  // queued behind the running one
+    }
+    Data::GameSave::UseStore(nullptr);
+  }
+  engine::SaveStore reread(folder.Path(), Data::GameSave::Tag);
+  EXPECT_EQ(reread.Load("Player.Money", 0), 15);
+  Data::GameSave::ClearForTests();
+}
+
+}  // namespace
