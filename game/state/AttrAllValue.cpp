@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "game/battle/Calculate.h"
 #include "game/data/GlobalData.h"
 #include "game/data/JsReader.h"
 #include "game/state/GameSavePartner.h"
@@ -14,13 +15,8 @@ namespace {
 
 constexpr int kNone = std::numeric_limits<int>::min();
 
-// A value brought into the int range (a sum or product beyond it stops at the bound).
-int ToInt(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
-}
+// Truncated toward zero into the int range (a sum or product beyond it stops at the bound).
+int ToInt(double value) { return Battle::Calculate::ToInt(value); }
 
 }  // namespace
 
