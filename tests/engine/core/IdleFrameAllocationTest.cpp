@@ -5,13 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/Engine.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/TextLabel.h"
+#include "tests/engine/core/PopulatedScene.h"
 
 namespace {
 std::atomic<bool> counting{false};
@@ -28,28 +22,9 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-struct Idle : engine::Behaviour {
-  float total = 0;
-  void OnFrame(float dt) override { total += dt; }
-  void OnFixedStep() override {}
-};
-
 TEST(IdleFrame, AllocatesNothingOnceWarm) {
   engine::Engine e({});
-  auto& canvas = e.GetScene().Root().AddChild("Canvas");
-  for (int w = 0; w < 10; ++w) {
-    auto& window = canvas.AddChild("Window" + std::to_string(w));
-    window.AddComponent<engine::CanvasGroup>();
-    for (int i = 0; i < 100; ++i) {
-      auto& o = window.AddChild("Item" + std::to_string(i));
-      o.AddComponent<engine::Image>();
-      o.AddComponent<engine::TextLabel>().text = "物品";
-      if (i % 3 == 0) o.AddComponent<engine::Button>();
-      o.AddComponent<Idle>();
-    }
-  }
-  e.GetScene().Load();
-  e.GetLoop().SetTargetFrameRate(240);
+  PopulateScene(e);
   e.GetLoop().RunFrames(10);  // warm: buffers reach their size
 
   // The counter itself works (else the check below proves nothing).
