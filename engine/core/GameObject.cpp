@@ -16,15 +16,11 @@ GameObject::~GameObject() {
   while (!components_.empty()) components_.pop_back();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
-}
-
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  RefreshActive(!parent_ || parent_->activeInHierarchy_);
+  TreeChanged();
   if (active && scene_ && scene_->Loaded() && ActiveInHierarchy()) Awaken();
 }
 
@@ -69,8 +65,9 @@ std::string GameObject::Path() const {
 GameObject& GameObject::AddChild(std::string name) {
   auto child = std::make_unique<GameObject>(std::move(name));
   child->parent_ = this;
-  child->scene_ = scene_;
+  child->Adopt(scene_, activeInHierarchy_);
   children_.push_back(std::move(child));
+  TreeChanged();
   return *children_.back();
 }
 
@@ -82,14 +79,28 @@ void GameObject::SetParent(GameObject& parent) {
   auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
+  TreeChanged();
   parent_ = &parent;
-  SetSceneRecursive(parent.scene_);
+  Adopt(parent.scene_, parent.activeInHierarchy_);
   parent.children_.push_back(std::move(self));
+  TreeChanged();
 }
 
-void GameObject::SetSceneRecursive(Scene* scene) {
+void GameObject::TreeChanged() const {
+  if (scene_) scene_->TreeChanged();
+}
+
+void GameObject::Adopt(Scene* scene, bool parentActive) {
   scene_ = scene;
-  for (auto& c : children_) c->SetSceneRecursive(scene);
+  activeInHierarchy_ = parentActive && active_;
+  for (auto& c : children_) c->Adopt(scene, activeInHierarchy_);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+  const bool now = parentActive && active_;
+  if (now == activeInHierarchy_) return;  // then nothing below changes either
+  activeInHierarchy_ = now;
+  for (auto& c : children_) c->RefreshActive(now);
 }
 
 void GameObject::Destroy(GameObject* object) {
@@ -101,10 +112,12 @@ void GameObject::Destroy(GameObject* object) {
   if (it == s.end()) return;
   std::unique_ptr<GameObject> doomed = std::move(*it);
   s.erase(it);
+  parent->TreeChanged();
   doomed.reset();
 }
 
 void GameObject::DestroyChildren() {
+  if (!children_.empty()) TreeChanged();
   while (!children_.empty()) {
     std::unique_ptr<GameObject> doomed = std::move(children_.back());
     children_.pop_back();

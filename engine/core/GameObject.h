@@ -32,7 +32,9 @@ class GameObject final : public Object {
   void SetName(std::string name) { name_ = std::move(name); }
 
   bool ActiveSelf() const { return active_; }
-  bool ActiveInHierarchy() const;
+  // This object and every ancestor active. Kept up to date as flags and parents change, so asking
+  // costs nothing.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   // Activating an object of a running scene wakes the components that have not been created yet.
   void SetActive(bool active);
 
@@ -62,6 +64,7 @@ class GameObject final : public Object {
     T& ref = *owned;
     static_cast<Component&>(ref).owner_ = this;
     components_.push_back(std::move(owned));
+    TreeChanged();
     return ref;
   }
   template <class T>
@@ -118,11 +121,17 @@ class GameObject final : public Object {
   friend class Scene;
   std::string name_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  void SetSceneRecursive(Scene* scene);
+  // Tells the scene (if any) that its objects, their order, components or active flags changed.
+  void TreeChanged() const;
+  // Sets the scene and the active-in-hierarchy state of this object and everything below it.
+  void Adopt(Scene* scene, bool parentActive);
+  // Follows a change of the parent's active-in-hierarchy state down the tree.
+  void RefreshActive(bool parentActive);
 };
 
 }  // namespace engine

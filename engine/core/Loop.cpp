@@ -33,6 +33,8 @@ void Loop::SetFixedStep(double seconds) {
 }
 
 void Loop::Collect() {
+  if (entriesVersion_ == scene_.Version()) return;
+  entriesVersion_ = scene_.Version();
   entries_.clear();
   // Depth first over the active part of the tree, components in order.
   struct Walker {
@@ -48,6 +50,14 @@ void Loop::Collect() {
     }
   } walker{entries_};
   walker.Walk(scene_.Root());
+  awaitingCreate_ = AnyLacks(&Behaviour::created_);
+  awaitingStart_ = AnyLacks(&Behaviour::started_);
+}
+
+bool Loop::AnyLacks(bool Behaviour::*flag) const {
+  for (const Entry& e : entries_)
+    if (Object::IsAlive(e.index, e.generation) && !(e.behaviour->*flag)) return true;
+  return false;
 }
 
 bool Loop::Runnable(const Entry& e) const {
@@ -67,24 +77,25 @@ void Loop::Each(F&& call) {
   }
 }
 
+void Loop::RunOnce(bool Behaviour::*done, void (Behaviour::*hook)(), bool& awaiting) {
+  if (!awaiting) return;
+  Each([done, hook](Behaviour& b) {
+    if (!(b.*done)) {
+      b.*done = true;
+      (b.*hook)();
+    }
+  });
+  awaiting = AnyLacks(done);
+}
+
 void Loop::RunFrame(double dt) {
   ++frameCount_;
   time_ += dt;
   deltaTime_ = static_cast<float>(dt);
 
   Collect();
-  Each([](Behaviour& b) {
-    if (!b.created_) {
-      b.created_ = true;
-      b.OnCreate();
-    }
-  });
-  Each([](Behaviour& b) {
-    if (!b.started_) {
-      b.started_ = true;
-      b.OnFirstFrame();
-    }
-  });
+  RunOnce(&Behaviour::created_, &Behaviour::OnCreate, awaitingCreate_);
+  RunOnce(&Behaviour::started_, &Behaviour::OnFirstFrame, awaitingStart_);
 
   accumulator_ += std::min(dt, maxFixedPerFrame_);
   while (accumulator_ + kTimeEpsilon >= fixedStep_) {

@@ -54,10 +54,17 @@ class Loop : public CurrentInstance<Loop> {
     std::uint32_t index;
     std::uint32_t generation;
   };
+  // Brings the list of behaviours to call up to date with the scene's tree (rebuilt only when
+  // the tree changed since the last time).
   void Collect();
   bool Runnable(const Entry& e) const;
   template <class F>
   void Each(F&& call);
+  // Whether a living behaviour of the list still has its flag unset.
+  bool AnyLacks(bool Behaviour::*flag) const;
+  // Calls `hook` on each runnable behaviour of the list whose `done` flag is unset, setting it
+  // first; skipped while `awaiting` says none is left.
+  void RunOnce(bool Behaviour::*done, void (Behaviour::*hook)(), bool& awaiting);
 
   Scene& scene_;
   Scheduler scheduler_;
@@ -69,7 +76,12 @@ class Loop : public CurrentInstance<Loop> {
   double accumulator_ = 0;
   float deltaTime_ = 0;
   std::uint64_t frameCount_ = 0;
-  std::vector<Entry> entries_;
+  std::vector<Entry> entries_;  // the active behaviours in scene order, as of entriesVersion_
+  std::uint64_t entriesVersion_ = 0;
+  // False once every behaviour of the list is created (started): the pass has nothing to do
+  // until the list is rebuilt.
+  bool awaitingCreate_ = false;
+  bool awaitingStart_ = false;
 };
 
 }  // namespace engine

@@ -27,9 +27,11 @@ TEST(IdleFrame, AllocatesNothingOnceWarm) {
   PopulateScene(e);
   e.GetLoop().RunFrames(10);  // warm: buffers reach their size
 
-  // The counter itself works (else the check below proves nothing).
+  // The counter itself works (else the check below proves nothing). A new-expression whose result
+  // goes unused may be removed by the optimiser; a direct call stored through a volatile may not.
   counting = true;
-  delete new int(1);
+  void* volatile probe = ::operator new(sizeof(int));
+  ::operator delete(probe);
   counting = false;
   ASSERT_EQ(allocations.exchange(0), 1);
 

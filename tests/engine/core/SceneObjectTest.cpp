@@ -100,4 +100,39 @@ TEST(SceneObject, TemplatesInstantiateUnderAParent) {
   EXPECT_THROW(e.GetAssets().Instantiate("Cards/None", list), std::runtime_error);
 }
 
+// The state is kept on each object as flags and parents change; it must always equal "this and
+// every ancestor active".
+TEST(SceneObject, ActiveInHierarchyFollowsEveryAncestorThroughChanges) {
+  engine::Engine e({});
+  auto& top = e.GetScene().Root().AddChild("top");
+  auto& mid = top.AddChild("mid");
+  auto& leaf = mid.AddChild("leaf");
+  auto& aside = e.GetScene().Root().AddChild("aside");
+  auto states = [&] {
+    return std::vector<bool>{top.ActiveInHierarchy(), mid.ActiveInHierarchy(), leaf.ActiveInHierarchy(),
+                             aside.ActiveInHierarchy()};
+  };
+  mid.SetActive(false);
+  EXPECT_EQ(states(), (std::vector<bool>{true, false, false, true}));
+  top.SetActive(false);
+  top.SetActive(true);  // mid stays off, and so does what is below it
+  EXPECT_EQ(states(), (std::vector<bool>{true, false, false, true}));
+  EXPECT_FALSE(mid.AddChild("new").ActiveInHierarchy());
+  leaf.SetParent(aside);
+  EXPECT_EQ(states(), (std::vector<bool>{true, false, true, true}));
+  aside.SetActive(false);
+  mid.SetActive(true);
+  EXPECT_EQ(states(), (std::vector<bool>{true, true, false, false}));
+  aside.SetParent(mid);
+  aside.SetActive(true);
+  top.SetActive(false);
+  EXPECT_EQ(states(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_TRUE(mid.ActiveSelf() && leaf.ActiveSelf() && aside.ActiveSelf());
+
+  // Objects outside any scene follow the same rule.
+  engine::GameObject loose("loose");
+  loose.SetActive(false);
+  EXPECT_FALSE(loose.AddChild("child").ActiveInHierarchy());
+}
+
 }  // namespace
