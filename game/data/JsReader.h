@@ -20,6 +20,7 @@
 #include "game/data/PlaceData.h"
 #include "game/data/RoleEnemy.h"
 #include "game/data/RoleFigure.h"
+#include "game/data/TableFailures.h"
 #include "game/data/TalentData.h"
 #include "game/data/TimeTable.h"
 
@@ -92,8 +93,10 @@ class JsReader {
 
   // Loads every table in six groups, telling the loading window each group's caption and percent
   // (20 to 70) and pausing after every loader. Completes with true; a malformed table ends it with
-  // that table's error, leaving what was read before.
+  // that table's error, leaving what was read before, or, with a report in `failures`, is reported
+  // while the other tables still load.
   static engine::Task<bool> InitData();
+  static engine::Task<bool> InitData(Data::TableFailures failures);
 
   // The loaders: true when the table was read, false when its asset is missing.
   static engine::Task<bool> LoadRole();
