@@ -33,8 +33,9 @@ namespace Sys {
 //
 // A cell arrives as the JSON reader's text of a property (no value for an absent property or a
 // JSON null). A malformed cell throws Data::CellError; inside a loader it comes out as a
-// Data::TableError naming the asset, the row, its Key, the column and the cell, and ends the load.
-// A missing table is logged as "[JsReader] <address> 表不存在!" and skipped.
+// Data::TableError naming the asset, the row, its Key, the column and the cell, and ends the load
+// (or only that table's, see Data::TableFailures). A missing table is logged as
+// "[JsReader] <address> 表不存在!" and skipped.
 class JsReader {
  public:
   using Text = std::optional<std::string>;
