@@ -1,9 +1,14 @@
 #include "engine/assets/Assets.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/assets/AssetError.h"
 #include "engine/assets/PngDecoder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -21,20 +26,55 @@ Assets& Assets::Current() {
 bool Assets::HasCurrent() { return CurrentOrNull() != nullptr; }
 
 bool Assets::Inside(const std::filesystem::path& p) const {
-  // Addresses come from data tables: never let one reach outside the content folder.
-  auto root = std::filesystem::weakly_canonical(contentDir_);
-  auto full = std::filesystem::weakly_canonical(p);
-  auto r = root.native();
-  auto f = full.native();
-  return f.size() > r.size() && f.compare(0, r.size(), r) == 0 && f[r.size()] == '/';
+  // Addresses come from data tables: never let one reach outside the content folder, as written
+  // or through a link.
+  auto within = [](const std::filesystem::path& root, const std::filesystem::path& full) {
+    const auto& r = root.native();
+    const auto& f = full.native();
+    return f.size() > r.size() && f.compare(0, r.size(), r) == 0 && (r.back() == '/' || f[r.size()] == '/');
+  };
+  std::error_code ec;
+  auto root = std::filesystem::absolute(contentDir_, ec).lexically_normal();
+  auto full = std::filesystem::absolute(p, ec).lexically_normal();
+  if (ec || !within(root, full)) return false;
+  auto realRoot = std::filesystem::weakly_canonical(contentDir_, ec);
+  if (ec) return false;
+  auto realFull = std::filesystem::weakly_canonical(p, ec);
+  return ec || within(realRoot, realFull);  // a path whose links go round in circles stays where it is written
+}
+
+bool Assets::Occupied(const std::filesystem::path& p) const {
+  std::error_code ec;
+  auto type = std::filesystem::symlink_status(p, ec).type();
+  return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none && Inside(p);
+}
+
+std::filesystem::path Assets::PlainFile(const std::filesystem::path& p, const std::string& shown) {
+  std::error_code ec;
+  std::filesystem::file_status status = std::filesystem::status(p, ec);
+  if (status.type() == std::filesystem::file_type::not_found) throw AssetError(shown + ": a link to nothing");
+  if (ec == std::errc::too_many_symbolic_link_levels) throw AssetError(shown + ": a loop of links, not a file");
+  if (ec) throw AssetError(fmt::format("{}: cannot be looked at ({})", shown, ec.message()));
+  if (std::filesystem::is_directory(status)) throw AssetError(shown + ": a folder, not a file");
+  if (!std::filesystem::is_regular_file(status))
+    throw AssetError(shown + ": not a plain file (a device, a pipe or a socket)");
+  return p;
 }
 
 std::optional<std::filesystem::path> Assets::ResolveText(const std::string& address) const {
   if (address.empty()) return std::nullopt;
-  for (const char* ext : {"", ".json", ".txt"}) {
-    std::filesystem::path p = contentDir_ / (address + ext);
+  const std::filesystem::path named = contentDir_ / address;
+  if (Occupied(contentDir_ / (address + ".json"))) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(p, ec) && Inside(p)) return p;
+    if (Occupied(named) && !std::filesystem::is_directory(named, ec))
+      throw AssetError(fmt::format("{0}.json and {0} are both there: the address {0} reads {0}.json only, so rename "
+                                   "or remove {0}",
+                                   address));
+    return PlainFile(contentDir_ / (address + ".json"), address + ".json");
+  }
+  for (const char* ext : {"", ".txt"}) {
+    std::filesystem::path p = contentDir_ / (address + ext);
+    if (Occupied(p)) return PlainFile(p, address + ext);
   }
   return std::nullopt;
 }
@@ -42,11 +82,16 @@ std::optional<std::filesystem::path> Assets::ResolveText(const std::string& addr
 std::optional<std::string> Assets::LoadText(const std::string& address) const {
   auto p = ResolveText(address);
   if (!p) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  std::string text = s.str();
+  auto unreadable = [&](int error) {
+    return AssetError(fmt::format("{}: cannot be read ({})", p->lexically_relative(contentDir_).generic_string(),
+                                  std::strerror(error)));
+  };
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(p->c_str(), "rb"), std::fclose);
+  if (!file) throw unreadable(errno);
+  std::string text;
+  char buffer[1 << 14];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get())) text.append(buffer, n);
+  if (std::ferror(file.get())) throw unreadable(errno);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte-order mark is not content
   return text;
 }

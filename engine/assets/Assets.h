@@ -28,10 +28,13 @@ class Assets : public CurrentInstance<Assets> {
 
   const std::filesystem::path& ContentDir() const { return contentDir_; }
 
-  // A text asset by address: "JsonL2/Role" reads JsonL2/Role.json (or the file as named, or .txt).
-  // No value when there is no such asset.
+  // A text asset by address: "JsonL2/Role" reads JsonL2/Role.json; without that file, the file as
+  // named ("csv/items.csv"), else the address with ".txt". No value when there is no such asset
+  // inside the content folder. Throws AssetError when what is there cannot be read as a text (see
+  // AssetError), and when both "JsonL2/Role.json" and a file "JsonL2/Role" are there: the one
+  // without extension is never read in place of the other.
   std::optional<std::string> LoadText(const std::string& address) const;
-  // The file an address resolves to, or no value.
+  // The file an address resolves to, or no value; throws as LoadText does.
   std::optional<std::filesystem::path> ResolveText(const std::string& address) const;
 
   // A sprite by path ("UI/Quality/1" reads UI/Quality/1.png). No sprite (null) when there is no such
@@ -44,7 +47,13 @@ class Assets : public CurrentInstance<Assets> {
   GameObject& Instantiate(const std::string& path, GameObject& parent) const;
 
  private:
+  // Whether a path, links followed, stays inside the content folder.
   bool Inside(const std::filesystem::path& p) const;
+  // Whether anything (a link included) is at a path inside the content folder.
+  bool Occupied(const std::filesystem::path& p) const;
+  // The path when it is a plain file; throws AssetError naming what it is otherwise. `shown` is
+  // how messages name it.
+  static std::filesystem::path PlainFile(const std::filesystem::path& p, const std::string& shown);
   std::filesystem::path contentDir_;
   std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
   std::map<std::string, TemplateFactory> templates_;

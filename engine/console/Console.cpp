@@ -76,7 +76,7 @@ void Console::Run(std::istream& in) {
   out_.flush();
 }
 
-void Console::Error(const std::string& message) { out_ << "error: " << message << "\n"; }
+void Console::Error(const std::string& message) { out_ << "error: " << Log::EscapeNonUtf8(message) << "\n"; }
 
 bool Console::Execute(const std::string& raw) {
   std::string line = Trim(raw);

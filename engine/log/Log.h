@@ -2,6 +2,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -12,10 +13,17 @@
 namespace engine {
 
 // The engine's log: three levels (log, warning, error), every line handed to each installed sink.
-// Messages are formatted with fmt, so the game's own "{0}" texts work as they stand.
+// Messages are formatted with fmt, so the game's own "{0}" texts work as they stand. What a sink
+// receives is always valid UTF-8: a byte that is not part of a UTF-8 character (from a table cell,
+// a file name) arrives as the four characters \xNN.
 class Log {
  public:
   static void Write(LogType type, const std::string& message);
+  // The text with every byte that is not part of a valid UTF-8 character written as \xNN (upper
+  // case hex); valid text comes back as it is. Whatever prints error lines uses it.
+  static std::string EscapeNonUtf8(std::string_view text);
+  // The message of an error: its what(), escaped, or "unknown error".
+  static std::string MessageOf(const std::exception_ptr& error);
 
   template <class... A>
   static void Info(fmt::format_string<A...> f, A&&... args) {

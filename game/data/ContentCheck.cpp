@@ -10,8 +10,8 @@
 #include "engine/log/Log.h"
 #include "engine/log/LogSink.h"
 #include "engine/tasks/Task.h"
-#include "game/data/JsReader.h"
-#include "game/data/JsonReader.h"
+#include "game/data/StartUpData.h"
+#include "game/data/TableFailures.h"
 #include "game/data/TablePlace.h"
 
 namespace Data {
@@ -26,8 +26,9 @@ class CheckSink : public engine::LogSink {
     const TablePlace* place = TablePlace::Current();
     Add(engine::IsErrorLevel(type), place ? place->Describe(message) : message);
   }
+  // A placed line may quote a cell whose bytes are not UTF-8: the line is escaped as a whole.
   void Add(bool error, const std::string& text) {
-    result.lines.push_back((error ? "error: " : "warning: ") + text);
+    result.lines.push_back((error ? "error: " : "warning: ") + engine::Log::EscapeNonUtf8(text));
     ++(error ? result.errors : result.warnings);
     result.error = result.error || error;
   }
@@ -43,15 +44,11 @@ struct Installed {
   std::shared_ptr<CheckSink> sink;
 };
 
-// Both drivers one after the other; an error that ends one is reported and the other still runs.
-engine::Task<void> LoadBoth(CheckSink& sink, bool& done) {
+// The start-up's data part with every failing table reported; what still escapes it is reported
+// too.
+engine::Task<void> LoadAll(CheckSink& sink, bool& done) {
   try {
-    co_await JsonReader::InitData();
-  } catch (const std::exception& e) {
-    sink.Add(true, e.what());
-  }
-  try {
-    co_await Sys::JsReader::InitData();
+    co_await StartUpData::LoadAll(TableFailures([&sink](const std::exception& e) { sink.Add(true, e.what()); }));
   } catch (const std::exception& e) {
     sink.Add(true, e.what());
   }
@@ -72,7 +69,7 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
   engine::Engine engine(std::move(options));
   engine::Loop& loop = engine.GetLoop();
   bool done = false;
-  engine::Task<void> load = LoadBoth(sink, done);
+  engine::Task<void> load = LoadAll(sink, done);
   const auto maxFrames = static_cast<long>(kMaxLoadSeconds * loop.TargetFrameRate());
   for (long frame = 0; !done && frame < maxFrames; ++frame) loop.RunFrames(1);
   if (!done) sink.Add(true, fmt::format("the tables did not finish loading within {} s of game time", kMaxLoadSeconds));
@@ -82,8 +79,8 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
 int ContentCheck::Run(const std::filesystem::path& contentDir, std::ostream& out) {
   Result result = Check(contentDir);
   for (const std::string& line : result.lines) out << line << '\n';
-  out << fmt::format("content check of {}: {} errors, {} warnings\n", contentDir.string(), result.errors,
-                     result.warnings);
+  out << fmt::format("content check of {}: {} errors, {} warnings\n", engine::Log::EscapeNonUtf8(contentDir.string()),
+                     result.errors, result.warnings);
   return result.error ? 1 : 0;
 }
 

@@ -6,11 +6,13 @@
 
 namespace Data {
 
-// The content check behind `game --check-content`: loads both table formats headless over one
-// content folder, the old-format tables first, and reports every error and warning the loading
-// logs or ends with. A line that comes from a table cell names the asset, the row with its Key,
-// the column and the cell. The table holders must still be empty: the check runs once per
-// process, in place of the game.
+// The content check behind `game --check-content --content DIR`: runs the data part of the
+// start-up headless over one content folder (StartUpData: the frame sprites, both table drivers,
+// the lists built over the tables) and reports every error and warning it logs, going on after a
+// table that fails, so that each failing table has its error and a clean folder also starts. A
+// line that comes from a table cell names the asset, the row with its Key, the column and the
+// cell; bytes that are not UTF-8 are written as \xNN. The table holders must still be empty: the
+// check runs once per process, in place of the game.
 class ContentCheck {
  public:
   struct Result {

@@ -26,7 +26,7 @@ class ExcelReader {
 
   // The records of the table at filePath (a text asset address), by key. No value, with an error
   // logged, when className names no registered class or there is no such asset. Throws TableError
-  // for bad data.
+  // for bad data, engine::AssetError for a file that is there but cannot be read.
   static std::optional<std::map<std::int32_t, std::any>> LoadTable(const std::string& filePath,
                                                                    const std::string& className);
 

@@ -59,13 +59,20 @@ void GlobalData::PreLoad() {
     TalentQualitySprite.TryAdd(tier, assets.LoadSprite(fmt::format("UI/Talent/{0}", tier)));
 }
 
+namespace {
+constexpr int kEquipQualities = 6;
+}  // namespace
+
+std::optional<std::string> GlobalData::EquipQualityProblem(int quality) {
+  if (quality >= 1 && quality <= kEquipQualities) return std::nullopt;
+  return fmt::format("quality {} is not between 1 and {}", quality, kEquipQualities);
+}
+
 void GlobalData::LastLoad() {
-  constexpr int kQualities = 6;
-  for (int i = 0; i < kQualities; ++i) EquipQuality.emplace_back();
+  EquipQuality.assign(kEquipQualities, {});
   for (const auto& [id, equip] : Sys::JsReader::EquipTables) {
-    if (equip.Quality < 1 || equip.Quality > kQualities)
-      throw CellError(fmt::format("JsonL2/goods/equip, Key {}: quality {} is not between 1 and {}", id, equip.Quality,
-                                  kQualities));
+    if (auto problem = EquipQualityProblem(equip.Quality))
+      throw CellError(fmt::format("JsonL2/goods/equip, Key {}: {}", id, *problem));
     EquipQuality[static_cast<std::size_t>(equip.Quality - 1)].push_back(id);
   }
 }

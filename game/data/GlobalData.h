@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,12 @@ class GlobalData {
   // call changes nothing.
   static void PreLoad();
   // Builds EquipQuality from the loaded equipment table: six lists, the ids of quality q in table
-  // order in list q - 1. Called once, after the new-format tables have loaded; an equipment row of
-  // a quality outside 1 to 6 throws Data::CellError naming the table and the row's key.
+  // order in list q - 1 (a second call builds them anew). Called after the new-format tables have
+  // loaded; an equipment row of a quality outside 1 to 6 throws Data::CellError naming the table
+  // and the row's key. The equipment loader already turns such a row away, placed at its cell.
   static void LastLoad();
+  // Why an equipment quality cannot be one ("quality 7 is not between 1 and 6"), or no value.
+  static std::optional<std::string> EquipQualityProblem(int quality);
 };
 
 }  // namespace Data

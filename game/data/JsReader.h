@@ -20,6 +20,7 @@
 #include "game/data/PlaceData.h"
 #include "game/data/RoleEnemy.h"
 #include "game/data/RoleFigure.h"
+#include "game/data/TableFailures.h"
 #include "game/data/TalentData.h"
 #include "game/data/TimeTable.h"
 
@@ -32,8 +33,9 @@ namespace Sys {
 //
 // A cell arrives as the JSON reader's text of a property (no value for an absent property or a
 // JSON null). A malformed cell throws Data::CellError; inside a loader it comes out as a
-// Data::TableError naming the asset, the row, its Key, the column and the cell, and ends the load.
-// A missing table is logged as "[JsReader] <address> 表不存在!" and skipped.
+// Data::TableError naming the asset, the row, its Key, the column and the cell, and ends the load
+// (or only that table's, see Data::TableFailures). A missing table is logged as
+// "[JsReader] <address> 表不存在!" and skipped.
 class JsReader {
  public:
   using Text = std::optional<std::string>;
@@ -92,8 +94,10 @@ class JsReader {
 
   // Loads every table in six groups, telling the loading window each group's caption and percent
   // (20 to 70) and pausing after every loader. Completes with true; a malformed table ends it with
-  // that table's error, leaving what was read before.
+  // that table's error, leaving what was read before, or, with a report in `failures`, is reported
+  // while the other tables still load.
   static engine::Task<bool> InitData();
+  static engine::Task<bool> InitData(Data::TableFailures failures);
 
   // The loaders: true when the table was read, false when its asset is missing.
   static engine::Task<bool> LoadRole();

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -92,7 +93,9 @@ bool Blank(const TableRow& row, std::string_view column) {
 
 }  // namespace
 
-engine::Task<bool> JsReader::InitData() {
+engine::Task<bool> JsReader::InitData() { return InitData(Data::TableFailures{}); }
+
+engine::Task<bool> JsReader::InitData(Data::TableFailures failures) {
   static const Group groups[] = {
       {"初始化新版游戏数据... (1/6)", 20, 50, {LoadRole, LoadEnemy}},
       {"初始化新版游戏数据... (2/6)", 30, 30, {LoadTalent, LoadAch, LoadBuff, LoadGuWu, LoadEquip, LoadFood, LoadGift}},
@@ -106,7 +109,11 @@ engine::Task<bool> JsReader::InitData() {
   for (const Group& group : groups) {
     Progress(group.caption, group.percent);
     for (Loader load : group.loaders) {
-      co_await load();  // a missing table has been logged; the rest still loads
+      try {
+        co_await load();  // a missing table has been logged; the rest still loads
+      } catch (const std::exception& e) {
+        failures.Failed(e);
+      }
       co_await engine::Delay(group.waitMs);
     }
   }
@@ -203,6 +210,8 @@ engine::Task<bool> JsReader::LoadEquip() {
   co_return Rows("JsonL2/goods/equip", [](const TableRow& row) {
     int key = row.Int("Key");
     auto equip = ReadGoods<Data::ItemData::EquipTable>(row, "Path");
+    if (auto problem = Data::GlobalData::EquipQualityProblem(equip.Quality))
+      row.Fail("Quality", row.ShownText("Quality"), *problem);
     equip.EquipType = row.Int("EquipType");
     equip.AttrList = row.ReadRow(
         [](const engine::JsonValue& json) { return DecPackBattleAttrKv(json, Data::GlobalData::EquipReadAttrs); });

@@ -50,7 +50,14 @@ void Progress(const char* caption, int percent) {
   EventManager::Broadcast(status);
 }
 
-std::optional<TableFile> Open(const std::string& address) { return TableFile::Open(JsonReader::Tag, address); }
+// One table, handed open to `read`; a missing table reads nothing, a failing one is handled by
+// `failures`.
+template <class Read>
+void ReadTable(const TableFailures& failures, const std::string& address, Read read) {
+  failures.Guard([&] {
+    if (std::optional<TableFile> file = TableFile::Open(JsonReader::Tag, address)) read(*file);
+  });
+}
 
 bool Present(const TableRow& row, std::string_view column) {
   engine::JsonValue cell = row.Cell(column);
@@ -186,17 +193,19 @@ void EachRow(const TableFile& file, PerRow perRow) {
 
 }  // namespace
 
-engine::Task<bool> JsonReader::InitData() {
+engine::Task<bool> JsonReader::InitData() { return InitData(TableFailures{}); }
+
+engine::Task<bool> JsonReader::InitData(TableFailures failures) {
   Progress("初始化旧版游戏数据... (1/4)", 5);
-  co_await LoadNpc();
+  co_await LoadNpc(failures);
   co_await engine::Delay(kWaitMs);
   Progress("初始化旧版游戏数据... (2/4)", 10);
-  co_await LoadTownEvent();
+  co_await LoadTownEvent(failures);
   co_await engine::Delay(kWaitMs);
   Progress("初始化旧版游戏数据... (3/4)", 15);
-  co_await LoadNumerical();
+  co_await LoadNumerical(failures);
   co_await engine::Delay(kWaitMs);
-  co_await LoadAbyss();
+  co_await LoadAbyss(failures);
   co_await engine::Delay(kWaitMs);
   Progress("初始化旧版游戏数据... (4/4)", 20);
   co_await engine::Delay(kWaitMs);
@@ -204,65 +213,65 @@ engine::Task<bool> JsonReader::InitData() {
   co_return true;
 }
 
-engine::Task<bool> JsonReader::LoadNpc() {
-  std::optional<TableFile> file = Open("Json/place/npc");
-  if (!file) co_return true;
-  EachRow(*file, [](const TableRow& row) {
-    int scene = row.Int("SenceID");
-    if (!SencePlace.Contains(scene)) SencePlace.Add(scene, {});
-    Data::PlaceTable place;
-    place.Name = row.TextOrEmpty("Name");
-    place.SenceID = scene;
-    place.Type = TypeOf(row);
-    place.Content = row.TextOrEmpty("Content");
-    place.Figure = Present(row, "Figure") ? row.Int("Figure") : 0;
-    if (Present(row, "Unlock")) place.Unlock = CellOf(row, "Unlock", ProcessMoreArrayToIntArray);
-    int key = row.Int("Key");
-    row.AddTo(PlaceTable, key, std::move(place));
-    SencePlace.At(scene).push_back(key);
+engine::Task<bool> JsonReader::LoadNpc(TableFailures failures) {
+  ReadTable(failures, "Json/place/npc", [](const TableFile& file) {
+    EachRow(file, [](const TableRow& row) {
+      int scene = row.Int("SenceID");
+      if (!SencePlace.Contains(scene)) SencePlace.Add(scene, {});
+      Data::PlaceTable place;
+      place.Name = row.TextOrEmpty("Name");
+      place.SenceID = scene;
+      place.Type = TypeOf(row);
+      place.Content = row.TextOrEmpty("Content");
+      place.Figure = Present(row, "Figure") ? row.Int("Figure") : 0;
+      if (Present(row, "Unlock")) place.Unlock = CellOf(row, "Unlock", ProcessMoreArrayToIntArray);
+      int key = row.Int("Key");
+      row.AddTo(PlaceTable, key, std::move(place));
+      SencePlace.At(scene).push_back(key);
+    });
   });
   co_return true;
 }
 
-engine::Task<bool> JsonReader::LoadTownEvent() {
+engine::Task<bool> JsonReader::LoadTownEvent(TableFailures failures) {
   for (const auto& [name, baseId] : GlobalData::TownList) {
-    if (std::optional<TableFile> file = Open("Json/Town/" + name)) {
+    ReadTable(failures, "Json/Town/" + name, [&name = name, baseId = baseId](const TableFile& file) {
       if (name == "day")
-        EachRow(*file, ReadDay);
+        EachRow(file, ReadDay);
       else if (name == "ConditionEvt")
-        EachRow(*file, ReadCondition);
-      else if (!TownEventTable.TryAdd(baseId, ReadEvents(*file)))
-        throw std::runtime_error(fmt::format("{}: the events of scene {} are already loaded", file->Address(), baseId));
-    }
+        EachRow(file, ReadCondition);
+      else if (!TownEventTable.TryAdd(baseId, ReadEvents(file)))
+        throw std::runtime_error(fmt::format("{}: the events of scene {} are already loaded", file.Address(), baseId));
+    });
     co_await engine::Delay(kWaitMs);
   }
   co_return true;
 }
 
-engine::Task<bool> JsonReader::LoadNumerical() {
+engine::Task<bool> JsonReader::LoadNumerical(TableFailures failures) {
   const auto& files = GlobalData::NumericalFileList;
   for (const std::string& name : files) {
     // The other five files are only checked to be tables; nothing of them is kept.
-    if (std::optional<TableFile> file = Open("Json/Numerical/" + name)) {
+    ReadTable(failures, "Json/Numerical/" + name, [&](const TableFile& file) {
       if (name == files[3])
-        EachRow(*file, ReadGoldUse);
+        EachRow(file, ReadGoldUse);
       else if (name == files[5])
-        EachRow(*file, ReadAbyssLevel);
-    }
+        EachRow(file, ReadAbyssLevel);
+    });
     co_await engine::Delay(kWaitMs);
   }
   co_return true;
 }
 
-engine::Task<bool> JsonReader::LoadAbyss() {
+engine::Task<bool> JsonReader::LoadAbyss(TableFailures failures) {
   // "layer_n" fills layer n, and a missing one leaves its layer's list empty, so a gap never moves
   // the later layers. The files after the ninth are only checked to be tables.
   for (const std::string& name : GlobalData::AbyssList) {
-    std::optional<TableFile> file = Open("Json/abyss/" + name);
-    if (std::optional<int> layer = LayerOf(name)) {
-      std::vector<int>& levels = AbyssLevelGroup[*layer];
-      if (file) EachRow(*file, [&levels](const TableRow& row) { ReadLayerRow(row, levels); });
-    }
+    std::optional<int> layer = LayerOf(name);
+    std::vector<int>* levels = layer ? &AbyssLevelGroup[*layer] : nullptr;
+    ReadTable(failures, "Json/abyss/" + name, [levels](const TableFile& file) {
+      if (levels) EachRow(file, [levels](const TableRow& row) { ReadLayerRow(row, *levels); });
+    });
     co_await engine::Delay(kWaitMs);
   }
   co_return true;

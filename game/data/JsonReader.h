@@ -14,6 +14,7 @@
 #include "game/data/DayTable.h"
 #include "game/data/GoldUse.h"
 #include "game/data/PlaceTable.h"
+#include "game/data/TableFailures.h"
 #include "game/data/TownSenceEvent.h"
 
 namespace Data {
@@ -28,7 +29,7 @@ namespace Data {
 // A malformed cell throws CellError (or engine::JsonError for a value that does not convert); the
 // loaders turn it into a TableError naming the table, row, column and cell. A missing table is
 // logged and skipped; a town event row that fails is logged and left out; any other failure ends
-// the load.
+// the load (see TableFailures).
 class JsonReader {
  public:
   using Text = std::optional<std::string>;
@@ -65,13 +66,15 @@ class JsonReader {
   static ByKey<std::vector<int>> AbyssLevelGroup;
 
   // Loads every old-format table, reporting progress as Event::Sys::UpdateLoadingStatus from 5 to
-  // 20 percent. Completes with true; a failure of a loader ends it with that error.
+  // 20 percent. Completes with true; a table that fails ends it with that error, or, with a report
+  // in `failures`, is reported while the other tables still load.
   static engine::Task<bool> InitData();
+  static engine::Task<bool> InitData(TableFailures failures);
   // The loaders InitData runs; each completes with true, also when a table is missing.
-  static engine::Task<bool> LoadNpc();
-  static engine::Task<bool> LoadTownEvent();
-  static engine::Task<bool> LoadNumerical();
-  static engine::Task<bool> LoadAbyss();
+  static engine::Task<bool> LoadNpc(TableFailures failures = {});
+  static engine::Task<bool> LoadTownEvent(TableFailures failures = {});
+  static engine::Task<bool> LoadNumerical(TableFailures failures = {});
+  static engine::Task<bool> LoadAbyss(TableFailures failures = {});
 
   // Empties every dictionary, so that a test can load again.
   static void ClearForTests();

@@ -13,8 +13,10 @@ namespace Data {
 
 // One data table as its loader sees it: the JSON array of row objects behind an asset address,
 // read from the running game's assets. Opening a table that is not there logs the tables' common
-// line "[{0}] {1} 表不存在!" with the reader's tag and the address; a text that is not a JSON array
-// throws engine::JsonError naming the asset and the place.
+// line "[{0}] {1} 表不存在!" with the reader's tag and the address; something there that cannot be
+// read (a folder, a loop of links, a file without extension beside the .json one) throws
+// engine::AssetError saying what it is; a text that is not a JSON array throws engine::JsonError
+// naming the asset and the place.
 class TableFile {
  public:
   // The table at `address`, or no value (and the error line) when there is no such asset.

@@ -6,9 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/tasks/SequenceCancelled.h"
 #include "engine/tasks/Wait.h"
-#include "game/data/GlobalData.h"
-#include "game/data/JsReader.h"
-#include "game/data/JsonReader.h"
+#include "game/data/StartUpData.h"
 #include "game/events/AudioEvents.h"
 #include "game/flow/AudioManager.h"
 #include "game/state/GameSaveMaster.h"
@@ -23,16 +21,6 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-
-std::string ExceptionMessage(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
 
 // A scene reference the sequence cannot go on without: a missing one ends it with an error.
 template <class T>
@@ -58,10 +46,17 @@ engine::Routine GameManager::StartUp() {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) {
-    // The player sees the error rather than a frozen bar.
-    engine::Log::Exception(failure);
-    if (exWindow) exWindow->PushExp(Utils::ExceptionHandler::Report(engine::LogType::Exception, ExceptionMessage(failure)));
+  if (failure) ShowFailure(failure);
+}
+
+void GameManager::ShowFailure(const std::exception_ptr& failure) {
+  // The player sees the error rather than a frozen bar; the loading window stays behind it.
+  engine::Log::Exception(failure);
+  try {
+    auto& window = Need(exWindow, "异常界面");
+    window.PushExp(Utils::ExceptionHandler::Report(engine::LogType::Exception, engine::Log::MessageOf(failure)));
+  } catch (const std::exception&) {
+    engine::Log::Exception(std::current_exception());  // no window to show it in: the log has it
   }
 }
 
@@ -72,15 +67,12 @@ engine::Task<> GameManager::StartUpSteps() {
   EventManager::Register(this, &GameManager::ExpHandle);
   Need(loadingWindow, "加载界面").Init();
 
-  // 5: the quality frame sprites.
-  Data::GlobalData::PreLoad();
-
-  // 6: the tables; their drivers report 5 % to 70 % on the bus. Their results are not needed.
-  co_await Data::JsonReader::InitData();
-  co_await Sys::JsReader::InitData();
+  // 5-6: the quality frame sprites; the tables, whose drivers report 5 % to 70 % on the bus.
+  Data::StartUpData::LoadPictures();
+  co_await Data::StartUpData::LoadTables();
 
   // 7-8: the save.
-  loadingWindow->SetPer("初始化存档...", 75);
+  Need(loadingWindow, "加载界面").SetPer("初始化存档...", 75);
   Data::GameSave::Master::LoadLastSave();
   co_await engine::Delay(200);
 
@@ -89,7 +81,7 @@ engine::Task<> GameManager::StartUpSteps() {
   for (const auto& member : NameTable(Battle::BattleAttr{})) _addPointDir[member.value] = 0;
 
   // 10-11: the status panels.
-  loadingWindow->SetPer("初始化界面...", 85);
+  Need(loadingWindow, "加载界面").SetPer("初始化界面...", 85);
   Need(_uiManager, "界面管理").RefreshPlayerState();
   co_await engine::Delay(130);
 
@@ -98,9 +90,9 @@ engine::Task<> GameManager::StartUpSteps() {
   Data::GlobalFunc::RefItem(Data::GameSave::Player::ItemList);
   Data::GlobalFunc::RefEquip(Data::GameSave::Player::EquipList);
 
-  // 14-15 (13 comes with the town, the expedition and the shops).
-  loadingWindow->SetPer("最后的处理...", 95);
-  Data::GlobalData::LastLoad();
+  // 14-15 (13 comes with the town, the expedition and the shops): the lists built over the tables.
+  Need(loadingWindow, "加载界面").SetPer("最后的处理...", 95);
+  Data::StartUpData::Join();
   co_await engine::Delay(110);
 
   // 16-17: audio and the title music, settings, toasts.
@@ -113,19 +105,25 @@ engine::Task<> GameManager::StartUpSteps() {
   co_await engine::Delay(120);
 
   // 18-20.
-  loadingWindow->SetPer("就绪!", 100);
+  Need(loadingWindow, "加载界面").SetPer("就绪!", 100);
   co_await engine::Delay(450);
   NextInit();
 }
 
 void GameManager::NextInit() {
+  auto& loading = Need(loadingWindow, "加载界面");
   EventManager::Register(this, &GameManager::InEnd);
-  loadingWindow->CloseAndFadeOut();
+  loading.CloseAndFadeOut();
 }
 
 void GameManager::InEnd(const UI::LoadingWindow::EndAnim&) {
   EventManager::Unregister(this, &GameManager::InEnd);
-  if (loginWindw) loginWindw->Open();
+  // The last step of the start-up, run when the loading window has faded out.
+  try {
+    Need(loginWindw, "登录界面").Open();
+  } catch (const std::exception&) {
+    ShowFailure(std::current_exception());
+  }
 }
 
 void GameManager::RefUI() {

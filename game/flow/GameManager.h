@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -105,6 +106,8 @@ class GameManager : public engine::Behaviour {
 
  private:
   engine::Routine StartUp();
+  // Ends a failed start-up: the error in the log and in the error window.
+  void ShowFailure(const std::exception_ptr& failure);
   engine::Task<> StartUpSteps();
   engine::Routine DelayedUiUpdateAction();
 };

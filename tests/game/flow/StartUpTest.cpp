@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/ui/ExceptionWindow.h"
 #include "game/ui/LoadingWindow.h"
 #include "game/ui/LoginWindow.h"
+#include "game/ui/UIManager.h"
 #include "game/state/GameSave.h"
 #include "game/state/GameSavePlayer.h"
 #include "tests/engine/save/TempFolder.h"
@@ -28,6 +30,7 @@ namespace {
 
 class StartUpTest : public ::testing::Test {
  protected:
+  explicit StartUpTest(const std::string& content = TEST_FIXTURES_DIR) : e{Options(content)} {}
   void SetUp() override {
     EventManager::ResetForTests();
     Data::GameSave::ClearForTests();
@@ -47,9 +50,9 @@ class StartUpTest : public ::testing::Test {
     engine::Log::RemoveSink(sink);
     EventManager::ResetForTests();
   }
-  static engine::Engine::Options Options() {
+  static engine::Engine::Options Options(const std::string& content) {
     engine::Engine::Options o;
-    o.contentDir = TEST_FIXTURES_DIR;
+    o.contentDir = content;
     o.app.version = "9.9.9";
     o.app.now = [] { return std::chrono::system_clock::from_time_t(1800000000); };
     return o;
@@ -61,7 +64,7 @@ class StartUpTest : public ::testing::Test {
   std::shared_ptr<engine::CaptureSink> sink = std::make_shared<engine::CaptureSink>();
   TempFolder folder;
   engine::SaveStore store{folder.Path(), Data::GameSave::Tag};
-  engine::Engine e{Options()};
+  engine::Engine e;
   GameManager* gm = nullptr;
 };
 
@@ -173,6 +176,66 @@ TEST_F(StartUpTest, AStartUpErrorReachesTheErrorWindowAndTheLoginNeverOpens) {
   auto* text = gm->exWindow->Owner().Find("text")->GetComponent<engine::TextLabel>();
   EXPECT_EQ(text->text, Utils::ExceptionHandler::Report(engine::LogType::Exception, "[GM] 加载界面组件未绑定!"));
   EXPECT_TRUE(sink->Contains(engine::LogType::Exception, "[GM] 加载界面组件未绑定!"));
+  EXPECT_FALSE(Group("Canvas/LoginWindow").blocksRaycasts);
+}
+
+// A scene reference missing where the start-up uses it, taken away when the loading window shows
+// `removeAt` (empty: before the first frame).
+struct Missing {
+  const char* name;
+  const char* removeAt;
+  std::function<void(GameManager&)> remove;
+};
+
+class MissingReference : public StartUpTest, public ::testing::WithParamInterface<Missing> {};
+
+TEST_P(MissingReference, EndsTheStartUpWithItsNameInTheLogAndTheErrorWindow) {
+  const Missing& missing = GetParam();
+  const std::string message = std::string("[GM] ") + missing.name + "组件未绑定!";
+  UI::ExceptionWindow* window = gm->exWindow.Get();
+  for (int i = 0; i < 2000 && *missing.removeAt && Caption() != missing.removeAt; ++i) e.GetLoop().RunFrames(1);
+  ASSERT_EQ(Caption(), *missing.removeAt ? missing.removeAt : "");
+  missing.remove(*gm);
+  e.GetLoop().RunFor(6000);
+  EXPECT_TRUE(sink->Contains(engine::LogType::Exception, message)) << message;
+  EXPECT_EQ(window->Owner().Find("text")->GetComponent<engine::TextLabel>()->text,
+            Utils::ExceptionHandler::Report(engine::LogType::Exception, message));
+  EXPECT_FALSE(Group("Canvas/LoginWindow").blocksRaycasts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, MissingReference,
+    ::testing::Values(Missing{"加载界面", "初始化旧版游戏数据... (2/4)", [](GameManager& gm) { gm.loadingWindow = nullptr; }},
+                      Missing{"加载界面", "初始化存档...", [](GameManager& gm) { gm.loadingWindow = nullptr; }},
+                      Missing{"音频", "", [](GameManager& gm) { gm.audioManager = nullptr; }},
+                      Missing{"设置界面", "", [](GameManager& gm) { gm.Owner().GetComponent<UIManager>()->settingWindow = nullptr; }},
+                      Missing{"登录界面", "", [](GameManager& gm) { gm.loginWindw = nullptr; }}),
+    [](const ::testing::TestParamInfo<Missing>& param) { return "case" + std::to_string(param.index); });
+
+TEST_F(StartUpTest, WithoutTheErrorWindowTheErrorStillGoesToTheLog) {
+  gm->exWindow = nullptr;
+  gm->loadingWindow = nullptr;
+  e.GetLoop().RunFor(1000);
+  EXPECT_TRUE(sink->Contains(engine::LogType::Exception, "[GM] 加载界面组件未绑定!"));
+  EXPECT_TRUE(sink->Contains(engine::LogType::Exception, "[GM] 异常界面组件未绑定!"));
+  EXPECT_FALSE(Group("Canvas/LoginWindow").blocksRaycasts);
+}
+
+// A start-up over tables with a key given twice.
+class BadContentStartUp : public StartUpTest {
+ protected:
+  BadContentStartUp() : StartUpTest(std::string(TEST_FIXTURES_DIR) + "/tables/duplicate") {}
+};
+
+TEST_F(BadContentStartUp, StopsWithTheErrorWindowOverTheLoadingScreen) {
+  e.GetLoop().RunFor(6000);
+  const std::string error =
+      "JsonL2/goods/equip, row 3 (Key 1001), column \"Key\", cell \"1001\": the key is already in the table";
+  EXPECT_EQ(gm->exWindow->Owner().Find("text")->GetComponent<engine::TextLabel>()->text,
+            Utils::ExceptionHandler::Report(engine::LogType::Exception, error));
+  EXPECT_EQ(gm->exWindow->GetPhase(), UI::ExceptionWindow::Phase::Shown);
+  EXPECT_TRUE(gm->loadingWindow->Owner().ActiveSelf());
+  EXPECT_FLOAT_EQ(Group("Canvas/LoadingWindow").alpha, 1);
   EXPECT_FALSE(Group("Canvas/LoginWindow").blocksRaycasts);
 }
 

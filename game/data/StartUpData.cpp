@@ -1,0 +1,26 @@
+#include "game/data/StartUpData.h"
+
+#include <utility>
+
+#include "game/data/GlobalData.h"
+#include "game/data/JsReader.h"
+#include "game/data/JsonReader.h"
+
+namespace Data {
+
+void StartUpData::LoadPictures() { GlobalData::PreLoad(); }
+
+engine::Task<> StartUpData::LoadTables(TableFailures failures) {
+  co_await JsonReader::InitData(failures);
+  co_await Sys::JsReader::InitData(failures);
+}
+
+void StartUpData::Join(TableFailures failures) { failures.Guard(GlobalData::LastLoad); }
+
+engine::Task<> StartUpData::LoadAll(TableFailures failures) {
+  LoadPictures();
+  co_await LoadTables(failures);
+  Join(std::move(failures));
+}
+
+}  // namespace Data
