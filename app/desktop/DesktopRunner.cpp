@@ -104,14 +104,13 @@ DesktopRunner::DesktopRunner(engine::Engine& engine, SceneFont& font, const Opti
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   SDL_DisplayMode mode{};
-  const int refresh =
+  refreshRate_ =
       SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &mode) == 0 && mode.refresh_rate > 0
           ? mode.refresh_rate
           : kDefaultRefreshRate;
-  drawInterval_ = 1.0 / std::min(refresh, engine.GetLoop().TargetFrameRate());
   engine::Log::Info("window: {} driver, {} renderer{}, drawn at most {} times a second", SDL_GetCurrentVideoDriver(),
                     info.name ? info.name : "?", (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "",
-                    static_cast<int>(std::lround(1.0 / drawInterval_)));
+                    refreshRate_);
   frame_ = std::make_unique<FrameRenderer>(renderer_, font);
   ImGui::SetCurrentContext(frame_->Context());
   platform_ = ImGui_ImplSDL2_InitForSDLRenderer(window_);
@@ -213,6 +212,8 @@ bool DesktopRunner::RunGameFrames(double elapsed) {
 }
 
 void DesktopRunner::Pace() {
-  const double wait = frameStart_ + drawInterval_ - clock_.Now();
+  // Never more drawings than the game has frames.
+  const double interval = 1.0 / std::min(refreshRate_, engine_.GetLoop().TargetFrameRate());
+  const double wait = frameStart_ + interval - clock_.Now();
   if (wait > 0) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000)));
 }

@@ -72,7 +72,7 @@ class DesktopRunner {
   double lastFrame_ = -1;
   double frameStart_ = 0;
   double owed_ = 0;           // real time the game's frames have not run yet
-  double drawInterval_ = 0;   // the shortest time between two drawings
+  int refreshRate_ = 0;       // the display's: the most drawings a second
   std::uint64_t drawings_ = 0;
   std::uint64_t firstFrame_ = 0;  // the loop's frame count and time when the window opened
   double firstTime_ = 0;
