@@ -1,6 +1,7 @@
 // The game executable: parses the command line and starts the desktop front end or the headless
 // console.
 #include <iostream>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
   if (!cl.screenshot.empty())
     return HeadlessRunner::Run(cl, [&cl](engine::Engine& engine) { return WriteScreenshot(engine, cl); });
   if (cl.headless) return HeadlessRunner::Run(cl);
+  // Told before the game loads; a display that can't be opened is told once the window is tried.
+  if (const std::string why = DesktopRunner::NoDisplay(); !why.empty()) {
+    std::cerr << "game: " << why << "\n";
+    return 1;
+  }
   auto session = GameSetup::Start(cl);
   DesktopRunner::Options options;
   options.contentDir = GameSetup::ContentDir(cl);

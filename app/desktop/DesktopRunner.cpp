@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <vector>
@@ -11,6 +12,39 @@
 #include "app/desktop/ScrollLayout.h"
 #include "app/desktop/SdlAudioBackend.h"
 #include "engine/log/Log.h"
+
+namespace {
+
+// What the environment holds, an unset variable as empty.
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The drawn frames run at most this often when the display tells no refresh rate.
+constexpr int kDefaultRefreshRate = 60;
+// Behind by more than this (the window was dragged, the machine slept), the game catches up in one
+// long frame, whose fixed steps the loop caps, instead of in many short ones.
+constexpr double kStall = 0.25;
+
+}  // namespace
+
+std::string DesktopRunner::NoDisplay() {
+  if (!Env("SDL_VIDEODRIVER").empty()) return {};
+  if (Env("DISPLAY").empty() && Env("WAYLAND_DISPLAY").empty()) return "no display: set DISPLAY, or use --headless";
+  return {};
+}
+
+void DesktopRunner::ChooseVideoDriver() {
+  if (std::string why = NoDisplay(); !why.empty()) throw std::runtime_error(why);
+  // Chosen by the environment (the tests' dummy driver): left to SDL.
+  if (!Env("SDL_VIDEODRIVER").empty()) return;
+  // Only a real display's drivers: SDL would otherwise fall back to an invisible window.
+  std::string drivers;
+  if (!Env("DISPLAY").empty()) drivers = "x11";
+  if (!Env("WAYLAND_DISPLAY").empty()) drivers += drivers.empty() ? "wayland" : ",wayland";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
 
 int DesktopRunner::Run(engine::Engine& engine, const Options& options) {
   int code = 0;
@@ -38,8 +72,13 @@ DesktopRunner::DesktopRunner(engine::Engine& engine, SceneFont& font, const Opti
   // The window is a phone's screen: a touch is a touch, not also a mouse click.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+  ChooseVideoDriver();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (Env("SDL_VIDEODRIVER").empty())
+      throw std::runtime_error("no display: set DISPLAY, or use --headless (DISPLAY='" + Env("DISPLAY") +
+                               "', WAYLAND_DISPLAY='" + Env("WAYLAND_DISPLAY") + "': " + SDL_GetError() + ")");
     throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
+  }
   video_ = true;
 
   int w = options.width, h = options.height;
@@ -48,12 +87,13 @@ DesktopRunner::DesktopRunner(engine::Engine& engine, SceneFont& font, const Opti
     h = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 ? usable.h * 9 / 10 : 960;
     w = static_cast<int>(std::lround(static_cast<float>(h) * engine.GetScene().width / engine.GetScene().height));
   }
-  window_ = SDL_CreateWindow("abyss_town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
   if (!window_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     SDL_DestroyWindow(window_);
@@ -61,12 +101,27 @@ DesktopRunner::DesktopRunner(engine::Engine& engine, SceneFont& font, const Opti
     throw std::runtime_error(std::string("the window cannot be drawn into: ") + SDL_GetError());
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  SDL_DisplayMode mode{};
+  refreshRate_ =
+      SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &mode) == 0 && mode.refresh_rate > 0
+          ? mode.refresh_rate
+          : kDefaultRefreshRate;
+  engine::Log::Info("window: {} driver, {} renderer{}, drawn at most {} times a second", SDL_GetCurrentVideoDriver(),
+                    info.name ? info.name : "?", (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "",
+                    refreshRate_);
   frame_ = std::make_unique<FrameRenderer>(renderer_, font);
   ImGui::SetCurrentContext(frame_->Context());
   platform_ = ImGui_ImplSDL2_InitForSDLRenderer(window_);
+  firstFrame_ = engine.GetLoop().FrameCount();
+  firstTime_ = engine.GetLoop().Time();
 }
 
 DesktopRunner::~DesktopRunner() {
+  const engine::Loop& loop = engine_.GetLoop();
+  engine::Log::Info("window closed: {} drawings, {} game frames and {:.2f} s of game time in {:.2f} s", drawings_,
+                    loop.FrameCount() - firstFrame_, loop.Time() - firstTime_, clock_.Now());
   editor_.Focus(nullptr);
   if (platform_) {
     ImGui::SetCurrentContext(frame_->Context());
@@ -120,11 +175,9 @@ bool DesktopRunner::Step() {
   }
   if (quit_) return false;
 
-  // The loop gets the real time since the last frame; it caps the fixed steps a long frame runs.
   const double dt = lastFrame_ < 0 ? loop.FrameInterval() : frameStart_ - lastFrame_;
   lastFrame_ = frameStart_;
-  loop.RunFrame(dt);
-  if (engine_.GetApp().QuitRequested()) return false;
+  if (!RunGameFrames(dt)) return false;
 
   ScrollLayout::Apply(scene);
   int pw = 0, ph = 0;
@@ -136,11 +189,31 @@ bool DesktopRunner::Step() {
   editor_.Draw(frame_->Fit(), font_);
   frame_->End();
   SDL_RenderPresent(renderer_);
+  ++drawings_;
+  return true;
+}
+
+bool DesktopRunner::RunGameFrames(double elapsed) {
+  engine::Loop& loop = engine_.GetLoop();
+  owed_ += elapsed;
+  const double interval = loop.FrameInterval();
+  if (owed_ > kStall || owed_ < interval) {
+    // A stall, or less than one of the game's frames: one frame of all of it.
+    loop.RunFrame(owed_);
+    owed_ = 0;
+    return !engine_.GetApp().QuitRequested();
+  }
+  // The game's own frames, as many as the real time holds; the rest waits for the next drawing.
+  for (; owed_ >= interval; owed_ -= interval) {
+    loop.RunFrame(interval);
+    if (engine_.GetApp().QuitRequested()) return false;
+  }
   return true;
 }
 
 void DesktopRunner::Pace() {
-  const double due = frameStart_ + engine_.GetLoop().FrameInterval();
-  const double wait = due - clock_.Now();
-  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+  // Never more drawings than the game has frames.
+  const double interval = 1.0 / std::min(refreshRate_, engine_.GetLoop().TargetFrameRate());
+  const double wait = frameStart_ + interval - clock_.Now();
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000)));
 }

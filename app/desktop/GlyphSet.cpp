@@ -11,12 +11,30 @@
 
 namespace {
 
+std::string LowerExtension(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
 bool Binary(const std::filesystem::path& file) {
   static constexpr std::array<std::string_view, 12> kSkipped = {".png", ".jpg", ".jpeg", ".ogg", ".wav", ".mp3",
                                                                 ".ttf", ".ttc", ".otf", ".a", ".o", ".so"};
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string ext = LowerExtension(file);
   return std::find(kSkipped.begin(), kSkipped.end(), ext) != kSkipped.end();
+}
+
+// The regular files below `folder` that `keep` takes, in the order of the walk; none when it is missing.
+template <class Keep>
+std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder, Keep&& keep) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return files;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec) && keep(it->path())) files.push_back(it->path());
+  }
+  return files;
 }
 
 }  // namespace
@@ -36,12 +54,20 @@ void GlyphSet::AddFile(const std::filesystem::path& file) {
 }
 
 void GlyphSet::AddFolder(const std::filesystem::path& folder) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) return;
-  std::vector<std::filesystem::path> files;
-  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec) && !Binary(it->path())) files.push_back(it->path());
+  for (const auto& f : FilesBelow(folder, [](const std::filesystem::path& p) { return !Binary(p); })) AddFile(f);
+}
+
+std::vector<std::filesystem::path> GlyphSet::AddTextFiles(const std::filesystem::path& folder,
+                                                          std::string_view extension, std::uintmax_t maxBytes) {
+  std::vector<std::filesystem::path> tooLarge;
+  for (const auto& f : FilesBelow(folder, [extension](const std::filesystem::path& p) {
+         return LowerExtension(p) == extension;
+       })) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(f, ec);
+    if (ec) continue;
+    if (size > maxBytes) tooLarge.push_back(f);
+    else AddFile(f);
   }
-  for (const auto& f : files) AddFile(f);
+  return tooLarge;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string_view>
+#include <vector>
 
 // The characters a text font must be able to draw: collected from texts, files and folders.
 // Texts are read as UTF-8; bytes that are not UTF-8 are skipped.
@@ -15,6 +17,10 @@ class GlyphSet {
   // nothing.
   void AddFolder(const std::filesystem::path& folder);
   void AddFile(const std::filesystem::path& file);
+  // Every file below `folder` whose name ends in `extension` (lower case, with its dot, matched in any
+  // case) and holds at most `maxBytes`; returns the larger ones, which are left out.
+  std::vector<std::filesystem::path> AddTextFiles(const std::filesystem::path& folder, std::string_view extension,
+                                                  std::uintmax_t maxBytes);
   void AddAll(const GlyphSet& other) { chars_.insert(other.chars_.begin(), other.chars_.end()); }
 
   bool Contains(char32_t c) const { return chars_.count(c) != 0; }

@@ -12,7 +12,12 @@ GlyphSet SceneFont::GameGlyphs(const std::filesystem::path& contentDir) {
   GlyphSet glyphs;
   glyphs.AddRange(0x20, 0x7E);
   glyphs.AddAll(CodeGlyphs());
-  glyphs.AddFolder(contentDir);
+  // Only the files that hold the game's texts: the tables and the story templates.
+  for (const char* folder : {"JsonL2", "Json", "Plot"}) {
+    for (const auto& skipped : glyphs.AddTextFiles(contentDir / folder, ".json", kMaxTextFile))
+      engine::Log::Warning("the text file '{}' is larger than {} MiB: its characters are left out of the font",
+                           skipped.string(), kMaxTextFile >> 20);
+  }
   return glyphs;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -9,14 +10,18 @@
 
 // The text font of the desktop front end: the Chinese font baked once, at one size, into an atlas
 // that every drawing context shares. It holds every character the game can show: the content
-// folder's texts, the code's own texts, and the common simplified-Chinese characters, Latin letters
+// folder's tables and story templates, the code's own texts, and the common simplified-Chinese characters, Latin letters
 // and punctuation a player may type.
 class SceneFont {
  public:
   // The line height glyphs are baked at; texts of other sizes are scaled from it.
   static constexpr float kBakeSize = 64;
 
-  // The characters the atlas needs for the game running on `contentDir`.
+  // The largest content file whose characters are read; a larger one is skipped with a warning.
+  static constexpr std::uintmax_t kMaxTextFile = 4u << 20;
+
+  // The characters the atlas needs for the game running on `contentDir`: those of its tables
+  // (JsonL2/ and Json/) and story templates (Plot/), every *.json file below them.
   static GlyphSet GameGlyphs(const std::filesystem::path& contentDir);
 
   // Bakes `glyphs` from `file`. Characters the font lacks are logged as a warning and drawn as '?'.

@@ -1,6 +1,7 @@
 #include "engine/console/Console.h"
 
 #include <charconv>
+#include <limits>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -20,10 +21,12 @@
 namespace engine {
 namespace {
 
+// A count of digits only; one too large for `out` is made the largest, which every bound refuses.
 bool ParseCount(const std::string& s, long long& out) {
-  if (s.empty()) return false;
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && out >= 0;
+  if (ec == std::errc::result_out_of_range) out = std::numeric_limits<long long>::max();
+  return true;
 }
 
 std::string Trim(const std::string& s) {
@@ -76,6 +79,19 @@ void Console::Run(std::istream& in) {
   out_.flush();
 }
 
+std::string Console::Help() {
+  return fmt::format(
+      "frames N        advance N frames (0 to {}) with their fixed steps\n"
+      "wait MS         advance MS milliseconds of game time (0 to {}, 24 hours)\n"
+      "click PATH      click the object at PATH as a player would\n"
+      "type PATH TEXT  put TEXT into the input field at PATH\n"
+      "tree [PATH]     print the objects under PATH (the whole scene without PATH)\n"
+      "log             print the log lines written since the last 'log'\n"
+      "help            print this list\n"
+      "quit            stop reading\n",
+      kMaxFrames, kMaxWaitMs);
+}
+
 void Console::Error(const std::string& message) { out_ << "error: " << Log::EscapeNonUtf8(message) << "\n"; }
 
 bool Console::Execute(const std::string& raw) {
@@ -90,14 +106,20 @@ bool Console::Execute(const std::string& raw) {
 
   if (command == "quit") return false;
   if (command == "frames" || command == "wait") {
+    const bool frames = command == "frames";
+    const long long bound = frames ? kMaxFrames : kMaxWaitMs;
     long long n = 0;
     if (!ParseCount(rest, n)) {
       Error(command + ": expected a whole number, got '" + rest + "'");
-    } else if (command == "frames") {
+    } else if (n > bound) {
+      Error(fmt::format("{}: at most {} {} at a time, got '{}'", command, bound, frames ? "frames" : "ms", rest));
+    } else if (frames) {
       loop_.RunFrames(static_cast<int>(n));
     } else {
       loop_.RunFor(static_cast<double>(n));
     }
+  } else if (command == "help") {
+    out_ << Help();
   } else if (command == "click") {
     Click(rest);
   } else if (command == "type") {

@@ -14,19 +14,24 @@ class Scene;
 class App;
 
 // The automation console: reads commands, one a line, and drives the scene on the virtual clock.
-//   frames N        advance N frames (with their fixed steps)
-//   wait MS         advance MS milliseconds of game time
+//   frames N        advance N frames (with their fixed steps), N from 0 to kMaxFrames
+//   wait MS         advance MS milliseconds of game time, from 0 to kMaxWaitMs
 //   click PATH      click the object at PATH as a player would (only if a press can reach it)
 //   type PATH TEXT  put TEXT into the input field at PATH
 //   tree [PATH]     print the subtree (the whole scene without PATH): per object its path, its
 //                   components, active or inactive, its canvas group's alpha, its slider's value,
 //                   'clickable' when a click would reach an enabled button, and its label's text
 //   log             print the log lines written since the last `log`
+//   help            print the commands
 //   quit            stop reading
 // Blank lines and lines starting with '#' are skipped. A bad command or path prints a line starting
 // with "error:" and the console goes on.
 class Console {
  public:
+  // The most one `frames` or `wait` may advance: a run of either ends within minutes.
+  static constexpr long long kMaxFrames = 10'000'000;
+  static constexpr long long kMaxWaitMs = 24LL * 60 * 60 * 1000;
+
   Console(Scene& scene, Loop& loop, std::ostream& out);
   ~Console();
 
@@ -40,6 +45,7 @@ class Console {
   void Click(const std::string& path);
   void Type(const std::string& path, const std::string& text);
   void PrintLog();
+  static std::string Help();
   void Error(const std::string& message);
 
   Scene& scene_;

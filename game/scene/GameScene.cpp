@@ -24,13 +24,16 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& canvas = root.AddChild("Canvas");
   auto& ui = UIManagerBuilder::Build(controller, canvas);
 
-  // Drawing order: later screens lie on top of earlier ones.
+  // Drawing order: later screens lie on top of earlier ones, and take the presses first.
   auto& login = LoadingWindowBuilder::BuildLogin(canvas);
   auto& restart = RestartWindowBuilder::Build(canvas);
   auto& settings = SettingWindowBuilder::Build(canvas, &restart);
-  restart.Owner().SetParent(canvas);  // opened from the settings: drawn above them
-  auto& busy = LoadDataWindowBuilder::Build(canvas);
+  // Opened from the settings: the prompt and its dimming lie above them.
+  restart.overLayer->SetParent(canvas);
+  restart.Owner().SetParent(canvas);
   auto& toast = MsgDialogBuilder::Build(canvas);
+  // A sequence's busy overlay stays readable over a toast it was started with.
+  auto& busy = LoadDataWindowBuilder::Build(canvas);
   auto& loading = LoadingWindowBuilder::Build(canvas);
   auto& errors = ExceptionWindowBuilder::Build(canvas);
 

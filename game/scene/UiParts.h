@@ -11,7 +11,8 @@
 class UiParts {
  public:
   static constexpr engine::Color kDim{0, 0, 0, 0.6f};
-  static constexpr engine::Color kPanel{0.15f, 0.14f, 0.2f, 0.96f};
+  // Opaque: nothing below a window shows through it.
+  static constexpr engine::Color kPanel{0.15f, 0.14f, 0.2f, 1};
   static constexpr engine::Color kButton{0.29f, 0.47f, 0.78f, 1};
   static constexpr engine::Color kText{1, 1, 1, 1};
 

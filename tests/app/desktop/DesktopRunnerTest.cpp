@@ -122,6 +122,36 @@ TEST_F(DesktopRunnerTest, TheRealClockDrivesFramesAndALongFrameRunsNoMoreThanIts
   EXPECT_GE(counter->steps, 12);
 }
 
+TEST_F(DesktopRunnerTest, DrawsAtMostAtTheRefreshRateWhileTheGameKeepsItsOwnFrameRate) {
+  e.GetLoop().SetTargetFrameRate(240);
+  runner = std::make_unique<DesktopRunner>(e, desktop_test::Font(), options);
+  EXPECT_STREQ(SDL_GetWindowTitle(runner->Window()), "深渊边境");
+  SDL_DisplayMode mode{};
+  ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &mode), 0);
+  const int refresh = mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+
+  Steps(1);
+  const auto start = std::chrono::steady_clock::now();
+  const double gameStart = e.GetLoop().Time();
+  const auto framesStart = e.GetLoop().FrameCount();
+  counter->steps = 0;
+  int drawings = 0;
+  double real = 0;
+  while (real < 1.0) {
+    runner->Pace();
+    ASSERT_TRUE(runner->Step());
+    ++drawings;
+    real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  EXPECT_LE(drawings, refresh * real + 2);
+  // The game's clock follows the real one in frames of its own length, with its fixed steps.
+  const double game = e.GetLoop().Time() - gameStart;
+  EXPECT_NEAR(game, real, 0.05);
+  const double frames = static_cast<double>(e.GetLoop().FrameCount() - framesStart);
+  EXPECT_NEAR(frames / game, 240, 15);
+  EXPECT_NEAR(counter->steps, game / e.GetLoop().FixedStep(), 2);
+}
+
 TEST_F(DesktopRunnerTest, ClosingTheWindowOrQuittingTheGameEndsTheRun) {
   runner = std::make_unique<DesktopRunner>(e, desktop_test::Font(), options);
   Steps(1);

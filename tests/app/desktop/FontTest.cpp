@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
@@ -10,6 +11,8 @@
 #include "app/desktop/FontFile.h"
 #include "app/desktop/GlyphSet.h"
 #include "app/desktop/SceneFont.h"
+#include "engine/log/CaptureSink.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -20,9 +23,8 @@ std::string Names(const std::vector<char32_t>& chars) {
 }
 
 TEST(SceneFontTest, EveryCharacterOfTheShippedContentAndTheCodeIsDrawable) {
-  GlyphSet used;
-  used.AddFolder(GAME_CONTENT_DIR);
-  used.AddAll(CodeGlyphs());
+  // The content's tables and story templates: its notes and tools are not shown.
+  GlyphSet used = SceneFont::GameGlyphs(GAME_CONTENT_DIR);
   ASSERT_GT(CodeGlyphs().Size(), 0u) << "the build listed no characters of the game's texts";
 
   SceneFont& font = desktop_test::Font();
@@ -39,7 +41,7 @@ TEST(SceneFontTest, ARareCharacterOfTheContentFolderIsBakedIntoTheAtlas) {
   // 龘 and 靐 are far outside the common characters; only the content scan brings them in.
   const auto content = desktop_test::ScratchDir("rare");
   desktop_test::WriteFile(content / "JsonL2" / "Role.json", R"([{"Name":"龘"}])");
-  desktop_test::WriteFile(content / "Plot" / "intro.txt", "靐\n");
+  desktop_test::WriteFile(content / "Plot" / "intro.json", R"({"Text":"靐"})");
   desktop_test::WriteFile(content / "UI" / "bg.png", "\x89PNG\xe9\xbe\x96");  // a picture is not read as text
   const GlyphSet glyphs = SceneFont::GameGlyphs(content);
   EXPECT_TRUE(glyphs.Contains(U'龘'));
@@ -50,6 +52,32 @@ TEST(SceneFontTest, ARareCharacterOfTheContentFolderIsBakedIntoTheAtlas) {
   EXPECT_TRUE(font.Holds(U'龘'));
   EXPECT_TRUE(font.Holds(U'靐'));
   EXPECT_FALSE(desktop_test::Font().Holds(U'靐'));
+}
+
+TEST(SceneFontTest, TheScanReadsOnlyTheTextTablesAndSkipsAHugeOneWithAWarning) {
+  // 龘 in a table, 靐 in a story template, each of the other characters where the scan must not look.
+  const auto content = desktop_test::ScratchDir("scan");
+  desktop_test::WriteFile(content / "JsonL2" / "goods" / "Item.JSON", R"([{"Name":"龘"}])");
+  desktop_test::WriteFile(content / "Plot" / "Town" / "day1.json", R"({"Text":"靐"})");
+  desktop_test::WriteFile(content / "notes.txt", "齉");                  // not a table
+  desktop_test::WriteFile(content / "Json" / "Town" / "day.csv", "爨");  // not JSON
+  desktop_test::WriteFile(content / "Save" / "junk.json", "麤");         // outside the text folders
+  std::string huge = "[\"鱻\"]";
+  huge.resize(SceneFont::kMaxTextFile + 1, ' ');
+  desktop_test::WriteFile(content / "Json" / "huge.json", huge);
+  desktop_test::WriteFile(content / "Json" / "edge.json", std::string("[\"龖\"]").append(SceneFont::kMaxTextFile - 7, ' '));
+
+  auto log = std::make_shared<engine::CaptureSink>();
+  engine::Log::AddSink(log);
+  const GlyphSet glyphs = SceneFont::GameGlyphs(content);
+  engine::Log::RemoveSink(log);
+  EXPECT_TRUE(glyphs.Contains(U'龘'));
+  EXPECT_TRUE(glyphs.Contains(U'靐'));
+  EXPECT_TRUE(glyphs.Contains(U'龖')) << "a file of exactly the bound is read";
+  for (char32_t c : U"齉爨麤鱻") EXPECT_TRUE(c == 0 || !glyphs.Contains(c)) << Names({c});
+  EXPECT_TRUE(log->Contains(engine::LogType::Warning, (content / "Json" / "huge.json").string()));
+  EXPECT_TRUE(log->Contains(engine::LogType::Warning, "larger than 4 MiB"));
+  EXPECT_FALSE(log->Contains(engine::LogType::Warning, "edge.json"));
 }
 
 TEST(FontFileTest, AMissingFontIsAClearErrorNamingThePathAndThePackage) {

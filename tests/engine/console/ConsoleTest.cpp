@@ -67,4 +67,47 @@ TEST(Console, DrivesTheSceneAndPrintsStablePlainText) {
   EXPECT_EQ(e.GetLoop().FrameCount(), 2u);  // nothing ran after quit
 }
 
+TEST(Console, FramesAndWaitTakeOnlyCountsARunCanDoAndNameTheBound) {
+  engine::Engine e({});
+  e.GetScene().Load();
+  std::ostringstream out;
+  engine::Console console(e.GetScene(), e.GetLoop(), out);
+  struct Case {
+    const char* line;
+    const char* printed;
+  };
+  for (const Case& c : {
+           Case{"frames 4294967295", "error: frames: at most 10000000 frames at a time, got '4294967295'\n"},
+           Case{"frames 10000001", "error: frames: at most 10000000 frames at a time, got '10000001'\n"},
+           Case{"frames 99999999999999999999999",
+                "error: frames: at most 10000000 frames at a time, got '99999999999999999999999'\n"},
+           Case{"wait 99999999999", "error: wait: at most 86400000 ms at a time, got '99999999999'\n"},
+           Case{"wait 86400001", "error: wait: at most 86400000 ms at a time, got '86400001'\n"},
+           Case{"frames -1", "error: frames: expected a whole number, got '-1'\n"},
+           Case{"frames +3", "error: frames: expected a whole number, got '+3'\n"},
+           Case{"wait 1.5", "error: wait: expected a whole number, got '1.5'\n"},
+           Case{"frames", "error: frames: expected a whole number, got ''\n"},
+           Case{"frames 0", ""},
+           Case{"wait 0", ""},
+       }) {
+    out.str("");
+    EXPECT_TRUE(console.Execute(c.line));
+    EXPECT_EQ(out.str(), c.printed) << c.line;
+    EXPECT_EQ(e.GetLoop().FrameCount(), 0u) << c.line;
+  }
+  console.Execute("frames 3");
+  EXPECT_EQ(e.GetLoop().FrameCount(), 3u);
+}
+
+TEST(Console, HelpListsEveryCommandWithTheBounds) {
+  engine::Engine e({});
+  std::ostringstream out;
+  engine::Console console(e.GetScene(), e.GetLoop(), out);
+  console.Execute("help");
+  const std::string help = out.str();
+  for (const char* word : {"frames N", "wait MS", "click PATH", "type PATH TEXT", "tree [PATH]", "log", "help", "quit",
+                           "10000000", "86400000"})
+    EXPECT_NE(help.find(word), std::string::npos) << word << " missing from:\n" << help;
+}
+
 }  // namespace
