@@ -139,14 +139,6 @@ bool DrawDataRenderer::DrawRectangle(SDL_Texture* texture, const ImDrawVert* v, 
   const SDL_Rect whole{0, 0, tw, th};
   if (from.w < 0 || from.h < 0 || !SDL_IntersectRect(&from, &whole, &from)) return false;
   if (to.w <= 0 || to.h <= 0 || tint.a == 0) return true;  // nothing to draw
-  if (to.w == from.w && to.h == from.h && (tint.r & tint.g & tint.b & tint.a) == 255) {
-    Flush(texture, v);
-    LayBackdrop();
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderCopy(renderer_, texture, &from, &to);
-    return true;
-  }
   SDL_Texture* picture = pictures_.Get(texture, from, to.w, to.h, tint);
   if (!picture) return false;
   Flush(texture, v);

@@ -34,9 +34,7 @@ ScaledPictures::Copy& ScaledPictures::Find(const Key& key) {
 }
 
 SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& from, int width, int height, SDL_Color tint) {
-  Uint32 format = 0;
-  if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;
 
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -57,7 +55,7 @@ SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& from, int
   SDL_RenderGetClipRect(renderer_, &clip);
   std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   const bool drawn = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, source, &from, nullptr) == 0;
-  const bool read = drawn && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+  const bool read = drawn && SDL_RenderReadPixels(renderer_, nullptr, kFormat, pixels.data(), width * 4) == 0;
   SDL_SetRenderTarget(renderer_, target);
   SDL_RenderSetViewport(renderer_, &viewport);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);

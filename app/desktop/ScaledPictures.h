@@ -8,17 +8,19 @@
 // Pictures as SDL's software renderer draws them fastest, for the textured and the filled
 // rectangles of interface frames: glyphs, sprites and panels, drawn so every frame.
 //  - Drawing a part of a texture at another size than its own, that renderer scales it anew each
-//    time, through scratch pictures; tinting it, it blends through a general per-pixel path.
-//    Here the part is scaled and tinted once, by the same renderer in the source's own scale
-//    mode, into a copy drawn untinted, which takes SDL's fast (SIMD) blending path. A copy that
-//    came out of one opacity throughout (an opaque picture, faded) is kept without alpha channel
-//    and drawn at that opacity, the fastest path of all.
+//    time, through scratch pictures; tinting it, or blending a format other than its own 32-bit
+//    one (ARGB8888), it goes through general per-pixel paths. Here the part is scaled and tinted
+//    once, by the same renderer in the source's own scale mode, into a copy in that format drawn
+//    untinted, which takes SDL's fast (SIMD) blending path. A copy that came out of one opacity
+//    throughout (an opaque picture, faded) is kept without alpha channel and drawn at that
+//    opacity, the fastest path of all.
 //  - Its translucent fill goes pixel by pixel too; an opaque tile of the colour drawn at its
 //    opacity takes that fastest path.
 // A copy is kept while it is drawn: one not asked for during a frame is let go at its end.
 class ScaledPictures {
  public:
-  // The size of a tile; larger rectangles are filled tile by tile.
+  // The format of the copies. The size of a tile; larger rectangles are filled tile by tile.
+  static constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
   static constexpr int kTile = 128;
 
   explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -1,7 +1,5 @@
 #include "app/desktop/SpriteTextures.h"
 
-#include <vector>
-
 #include "engine/log/Log.h"
 
 SpriteTextures::~SpriteTextures() {
@@ -10,18 +8,9 @@ SpriteTextures::~SpriteTextures() {
 
 SDL_Texture* SpriteTextures::Upload(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba,
                                     int pitch) {
-  SDL_RendererInfo info{};
-  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  const Uint32 format = software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
-  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return nullptr;
-  if (format == SDL_PIXELFORMAT_RGBA32) {
-    SDL_UpdateTexture(texture, nullptr, rgba, pitch);
-  } else {
-    std::vector<std::uint8_t> converted(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, converted.data(), width * 4);
-    SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
-  }
+  SDL_UpdateTexture(texture, nullptr, rgba, pitch);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;

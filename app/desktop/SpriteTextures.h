@@ -20,9 +20,7 @@ class SpriteTextures {
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
   // A blended, smoothly scaled texture of `renderer` holding a picture of RGBA bytes (`pitch`
-  // bytes a row), in the pixel format the renderer draws fastest: SDL's software renderer blits
-  // its own 32-bit format (ARGB8888) fast and any other through a slow general path. Null when
-  // the texture can't be made (SDL_GetError says why).
+  // bytes a row). Null when the texture can't be made (SDL_GetError says why).
   static SDL_Texture* Upload(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba, int pitch);
 
   // The sprite's texture, or null when it can't be made.
