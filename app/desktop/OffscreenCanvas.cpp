@@ -52,6 +52,7 @@ void OffscreenCanvas::WritePng(const std::filesystem::path& file) const {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   SDL_ConvertPixels(w, h, kFormat, surface_->pixels, surface_->pitch, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
   stbi_write_png_compression_level = kPngCompression;
+  stbi_write_force_png_filter = kPngFilter;
   if (!stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4))
     throw std::runtime_error("the screenshot '" + file.string() + "' cannot be written");
 }

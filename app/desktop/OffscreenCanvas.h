@@ -16,8 +16,11 @@
 class OffscreenCanvas {
  public:
   static constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-  // The zlib level screenshots are written at: 1 to 9, smaller files the higher, slower too.
-  static constexpr int kPngCompression = 4;
+  // How screenshots are compressed: the PNG writer's lowest zlib level (it takes any lower one as
+  // 5; its default is 8), and every row filtered against the one above, where by default it tries
+  // each of the five filters on every row. About half the time, files a few per cent larger.
+  static constexpr int kPngCompression = 5;
+  static constexpr int kPngFilter = 2;
 
   // Throws std::runtime_error when the picture or its renderer can't be made.
   OffscreenCanvas(int width, int height, SceneFont& font);
