@@ -30,7 +30,6 @@ class DrawDataRenderer {
   void Render(const ImDrawData& data, const SDL_FRect& backdrop, SDL_Color color);
   // Lets go of what is kept of `texture`; called before it is destroyed.
   void Forget(SDL_Texture* texture) { pictures_.Forget(texture); }
-  std::size_t ScaledPictureCount() const { return pictures_.Size(); }
 
  private:
   void Clear();

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SceneFont& font)
     : renderer_(renderer),
       font_(font),

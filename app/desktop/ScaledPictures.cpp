@@ -34,39 +34,19 @@ ScaledPictures::Copy& ScaledPictures::Find(const Key& key) {
 }
 
 SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& from, int width, int height, SDL_Color tint) {
+  if (width <= 0 || height <= 0) return nullptr;
   SDL_Texture* copy = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;
-
-  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  SDL_ScaleMode scale = SDL_ScaleModeNearest;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureBlendMode(source, &blend);
-  SDL_GetTextureScaleMode(source, &scale);
-  SDL_GetTextureColorMod(source, &r, &g, &b);
-  SDL_GetTextureAlphaMod(source, &a);
-  // The copy takes the source's pixels tinted; blending applies when it is drawn.
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(source, tint.a);
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_Rect viewport{}, clip{};
-  SDL_RenderGetViewport(renderer_, &viewport);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_RenderGetClipRect(renderer_, &clip);
   std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  const bool drawn = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, source, &from, nullptr) == 0;
-  const bool read = drawn && SDL_RenderReadPixels(renderer_, nullptr, kFormat, pixels.data(), width * 4) == 0;
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetViewport(renderer_, &viewport);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  SDL_SetTextureBlendMode(source, blend);
-  SDL_SetTextureColorMod(source, r, g, b);
-  SDL_SetTextureAlphaMod(source, a);
-  if (!drawn) {
+  bool read = false;
+  if (!DrawInto(copy, source, from, tint, pixels, read)) {
     SDL_DestroyTexture(copy);
     return nullptr;
   }
-
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  SDL_GetTextureBlendMode(source, &blend);
+  SDL_GetTextureScaleMode(source, &scale);
   const Uint32 alpha = pixels.front() >> 24;
   const bool even = read && alpha > 0 && std::all_of(pixels.begin(), pixels.end(), [alpha](Uint32 p) { return p >> 24 == alpha; });
   if (SDL_Texture* opaque = even && blend == SDL_BLENDMODE_BLEND
@@ -78,6 +58,37 @@ SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& from, int
   SDL_SetTextureBlendMode(copy, blend);
   SDL_SetTextureScaleMode(copy, scale);
   return copy;
+}
+
+bool ScaledPictures::DrawInto(SDL_Texture* copy, SDL_Texture* source, const SDL_Rect& from, SDL_Color tint,
+                              std::vector<Uint32>& pixels, bool& read) {
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(source, &blend);
+  SDL_GetTextureColorMod(source, &r, &g, &b);
+  SDL_GetTextureAlphaMod(source, &a);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect viewport{}, clip{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+
+  // The copy takes the source's pixels tinted; blending applies when it is drawn.
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(source, tint.a);
+  int width = 0;
+  SDL_QueryTexture(copy, nullptr, nullptr, &width, nullptr);
+  const bool drawn = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, source, &from, nullptr) == 0;
+  read = drawn && SDL_RenderReadPixels(renderer_, nullptr, kFormat, pixels.data(), width * 4) == 0;
+
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(source, blend);
+  SDL_SetTextureColorMod(source, r, g, b);
+  SDL_SetTextureAlphaMod(source, a);
+  return drawn;
 }
 
 SDL_Texture* ScaledPictures::Opaque(const void* pixels, int width, int height, Uint8 alpha) {

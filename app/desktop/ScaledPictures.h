@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include <SDL.h>
 
@@ -53,6 +54,11 @@ class ScaledPictures {
   static Uint32 Pack(SDL_Color c) { return Uint32{c.r} << 24 | Uint32{c.g} << 16 | Uint32{c.b} << 8 | c.a; }
   Copy& Find(const Key& key);
   SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& from, int width, int height, SDL_Color tint);
+  // Draws the part `from` of `source` tinted into all of `copy` and reads the copy into `pixels`
+  // (`read`: whether it could); the renderer's target, viewport and clip rectangle and the
+  // source's tint and blending are set back after. False when it could not be drawn.
+  bool DrawInto(SDL_Texture* copy, SDL_Texture* source, const SDL_Rect& from, SDL_Color tint,
+                std::vector<Uint32>& pixels, bool& read);
   // A picture without alpha channel of `pixels` (ARGB8888), drawn at opacity `alpha`.
   SDL_Texture* Opaque(const void* pixels, int width, int height, Uint8 alpha);
 
