@@ -35,7 +35,7 @@ class ScaledPictures {
   // it draws into a picture of its own; the renderer's target, viewport and clip rectangle are
   // set back as they were.
   SDL_Texture* Get(SDL_Texture* source, const SDL_Rect& from, int width, int height, SDL_Color tint);
-  // A kTile x kTile tile to be drawn as it is, in the colour `color` (not opaque).
+  // A kTile x kTile tile to be drawn as it is: `color`, whose alpha is below 255, throughout.
   SDL_Texture* Solid(SDL_Color color);
   // Lets go of the copies of `source`; called before it is destroyed.
   void Forget(SDL_Texture* source);
