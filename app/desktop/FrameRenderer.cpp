@@ -4,23 +4,24 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/desktop/DrawDataRenderer.h"
-
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SceneFont& font)
-    : renderer_(renderer), font_(font), sprites_(renderer), scene_(font, sprites_) {
+    : renderer_(renderer),
+      font_(font),
+      draw_(renderer),
+      sprites_(renderer, [this](SDL_Texture* texture) { draw_.Forget(texture); }),
+      scene_(font, sprites_, draw_.Software()) {
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   font.Atlas().GetTexDataAsRGBA32(&pixels, &w, &h);
-  fontTexture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  fontTexture_ = SpriteTextures::Upload(renderer, w, h, pixels, w * 4);
   if (!fontTexture_)
     throw std::runtime_error("the font's " + std::to_string(w) + "x" + std::to_string(h) +
                              " texture cannot be made: " + SDL_GetError());
-  SDL_UpdateTexture(fontTexture_, nullptr, pixels, w * 4);
-  SDL_SetTextureBlendMode(fontTexture_, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(fontTexture_, SDL_ScaleModeLinear);
 
   ImGuiContext* previous = ImGui::GetCurrentContext();
   context_ = ImGui::CreateContext(&font.Atlas());
+  // A new context becomes the current one only when there was none.
+  ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
@@ -31,6 +32,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SceneFont& font)
 
 FrameRenderer::~FrameRenderer() {
   ImGui::DestroyContext(context_);
+  draw_.Forget(fontTexture_);
   SDL_DestroyTexture(fontTexture_);
 }
 
@@ -52,18 +54,11 @@ void FrameRenderer::DrawScene(const engine::Scene& scene, const engine::InputFie
 
 void FrameRenderer::End() {
   ImGui::Render();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  // The scene's background is laid opaque, without blending: the bars beside it stay black.
+  // The scene's background, without blending: the bars beside it stay black.
   const engine::Rect v = fit_.Viewport();
-  const SDL_FRect view{v.x, v.y, v.w, v.h};
   const ImU32 bg = SceneRenderer::ToColor(SceneRenderer::kBackground);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(bg & 0xff), static_cast<Uint8>((bg >> 8) & 0xff),
-                         static_cast<Uint8>((bg >> 16) & 0xff), 255);
-  SDL_RenderFillRectF(renderer_, &view);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  DrawDataRenderer::Render(renderer_, *ImGui::GetDrawData());
+  draw_.Render(*ImGui::GetDrawData(), {v.x, v.y, v.w, v.h},
+               {static_cast<Uint8>(bg >> IM_COL32_R_SHIFT), static_cast<Uint8>(bg >> IM_COL32_G_SHIFT),
+                static_cast<Uint8>(bg >> IM_COL32_B_SHIFT), 255});
   sprites_.Prune();
 }

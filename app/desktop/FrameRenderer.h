@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include "app/desktop/DrawDataRenderer.h"
 #include "app/desktop/SceneFont.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/SpriteTextures.h"
@@ -41,6 +42,7 @@ class FrameRenderer {
   SceneFont& font_;
   ImGuiContext* context_ = nullptr;
   SDL_Texture* fontTexture_ = nullptr;
+  DrawDataRenderer draw_;  // before the sprites' textures: they tell it of the textures they destroy
   SpriteTextures sprites_;
   SceneRenderer scene_;
   ViewFit fit_;

@@ -3,13 +3,14 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <stb/stb_image_write.h>
 
 #include "app/desktop/ScrollLayout.h"
 
 OffscreenCanvas::OffscreenCanvas(int width, int height, SceneFont& font) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
   if (!surface_) throw std::runtime_error(std::string("the off-screen picture cannot be made: ") + SDL_GetError());
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
@@ -42,12 +43,17 @@ void OffscreenCanvas::Draw(const engine::Scene& scene) {
 
 std::uint32_t OffscreenCanvas::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
-  const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+  const std::uint32_t argb = static_cast<const std::uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+  return (argb << 8) | (argb >> 24);
 }
 
 void OffscreenCanvas::WritePng(const std::filesystem::path& file) const {
-  if (!stbi_write_png(file.c_str(), surface_->w, surface_->h, 4, surface_->pixels, surface_->pitch))
+  const int w = surface_->w, h = surface_->h;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  SDL_ConvertPixels(w, h, kFormat, surface_->pixels, surface_->pitch, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
+  stbi_write_png_compression_level = kPngCompression;
+  stbi_write_force_png_filter = kPngFilter;
+  if (!stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4))
     throw std::runtime_error("the screenshot '" + file.string() + "' cannot be written");
 }
 

@@ -87,7 +87,7 @@ void SceneRenderer::DrawImage(const engine::Image& image, const engine::Rect& r,
   const engine::Color frame{c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, 1};
   const engine::Color ink = light ? engine::Color{0.15f, 0.15f, 0.15f, 0.8f} : engine::Color{1, 1, 1, 0.85f};
   const float thickness = std::max(2.f, 4 * fit_.Scale());
-  list_->AddRect(Min(shown), Max(shown), ToColor(frame, alpha * std::max(c.a, 0.6f)), 0, 0, thickness);
+  DrawFrame(shown, ToColor(frame, alpha * std::max(c.a, 0.6f)), thickness);
   const float size = std::min(font_.SizeForEm(20 * fit_.Scale()), r.h * 0.6f);
   if (size < 6) return;
   const std::string name = PictureName(image.spritePath);
@@ -128,7 +128,7 @@ void SceneRenderer::DrawSlider(const engine::Slider& slider, const engine::Rect&
 }
 
 void SceneRenderer::DrawField(const engine::InputField& field, const engine::Rect& r, float alpha) {
-  list_->AddRect(Min(r), Max(r), ToColor({0.4f, 0.4f, 0.4f, 0.8f}, alpha), 0, 0, std::max(1.f, 2 * fit_.Scale()));
+  DrawFrame(r, ToColor({0.4f, 0.4f, 0.4f, 0.8f}, alpha), std::max(1.f, 2 * fit_.Scale()));
   if (&field == editing_) return;
   const bool empty = field.Text().empty();
   const std::string& text = empty ? field.placeholder : field.Text();
@@ -140,4 +140,25 @@ void SceneRenderer::DrawField(const engine::InputField& field, const engine::Rec
   list_->AddText(font_.Font(), size, ImVec2(std::floor(r.x + pad), std::floor(r.y + (r.h - size) / 2)), ToColor(ink, alpha),
                  text.c_str(), text.c_str() + text.size());
   list_->PopClipRect();
+}
+
+void SceneRenderer::DrawFrame(const engine::Rect& r, ImU32 color, float thickness) {
+  if (!barFrames_) {
+    list_->AddRect(Min(r), Max(r), color, 0, 0, thickness);
+    return;
+  }
+  // The stroke runs half a pixel inside the edges, `thickness` wide.
+  const float half = thickness / 2;
+  const ImVec2 outer0{r.x + 0.5f - half, r.y + 0.5f - half};
+  const ImVec2 outer1{r.x + r.w - 0.5f + half, r.y + r.h - 0.5f + half};
+  const ImVec2 inner0{outer0.x + thickness, outer0.y + thickness};
+  const ImVec2 inner1{outer1.x - thickness, outer1.y - thickness};
+  if (inner0.x >= inner1.x || inner0.y >= inner1.y) {
+    list_->AddRectFilled(outer0, outer1, color);
+    return;
+  }
+  list_->AddRectFilled(outer0, ImVec2(outer1.x, inner0.y), color);
+  list_->AddRectFilled(ImVec2(outer0.x, inner1.y), outer1, color);
+  list_->AddRectFilled(ImVec2(outer0.x, inner0.y), ImVec2(inner0.x, inner1.y), color);
+  list_->AddRectFilled(ImVec2(inner1.x, inner0.y), ImVec2(outer1.x, inner1.y), color);
 }

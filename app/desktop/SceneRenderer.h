@@ -30,7 +30,10 @@ class SceneRenderer {
   static constexpr engine::Color kSliderTrack{0.f, 0.f, 0.f, 0.25f};
   static constexpr engine::Color kSliderFill{0.95f, 0.72f, 0.26f, 1};
 
-  SceneRenderer(const SceneFont& font, SpriteTextures& textures) : font_(font), textures_(textures) {}
+  // `barFrames`: frames are drawn as four filled bars, not as stroked (anti-aliased) lines, which
+  // SDL's software renderer draws triangle by triangle, pixel by pixel, where it fills bars fast.
+  SceneRenderer(const SceneFont& font, SpriteTextures& textures, bool barFrames = false)
+      : font_(font), textures_(textures), barFrames_(barFrames) {}
 
   // `editing`: a field that its editor draws instead.
   void Draw(const engine::Scene& scene, const ViewFit& fit, ImDrawList& list, const engine::InputField* editing = nullptr);
@@ -45,9 +48,12 @@ class SceneRenderer {
   void DrawText(const engine::TextLabel& label, const engine::Rect& r, float alpha);
   void DrawSlider(const engine::Slider& slider, const engine::Rect& r, float alpha);
   void DrawField(const engine::InputField& field, const engine::Rect& r, float alpha);
+  // A frame of `thickness` along the inside of `r`'s edges, as the interface strokes a rectangle.
+  void DrawFrame(const engine::Rect& r, ImU32 color, float thickness);
 
   const SceneFont& font_;
   SpriteTextures& textures_;
+  bool barFrames_;
   ViewFit fit_;
   ImDrawList* list_ = nullptr;
   const engine::InputField* editing_ = nullptr;

@@ -3,8 +3,17 @@
 #include "engine/log/Log.h"
 
 SpriteTextures::~SpriteTextures() {
-  for (auto& [key, entry] : textures_)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : textures_) Destroy(entry.texture);
+}
+
+SDL_Texture* SpriteTextures::Upload(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba,
+                                    int pitch) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, rgba, pitch);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
 }
 
 SDL_Texture* SpriteTextures::Get(const std::shared_ptr<const engine::Sprite>& sprite) {
@@ -13,7 +22,7 @@ SDL_Texture* SpriteTextures::Get(const std::shared_ptr<const engine::Sprite>& sp
   // A new sprite at the address of one that is gone is a different picture.
   if (it != textures_.end() && it->second.sprite.lock() == sprite) return it->second.texture;
   if (it != textures_.end()) {
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    Destroy(it->second.texture);
     textures_.erase(it);
   }
 
@@ -22,14 +31,8 @@ SDL_Texture* SpriteTextures::Get(const std::shared_ptr<const engine::Sprite>& sp
   if (sprite->width <= 0 || sprite->height <= 0 || sprite->pixels.size() != expected) {
     engine::Log::Warning("the picture '{}' cannot be shown: its pixels do not match its size", sprite->path);
   } else {
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite->width, sprite->height);
-    if (!texture) {
-      engine::Log::Warning("the picture '{}' cannot be shown: {}", sprite->path, SDL_GetError());
-    } else {
-      SDL_UpdateTexture(texture, nullptr, sprite->pixels.data(), sprite->width * 4);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
+    texture = Upload(renderer_, sprite->width, sprite->height, sprite->pixels.data(), sprite->width * 4);
+    if (!texture) engine::Log::Warning("the picture '{}' cannot be shown: {}", sprite->path, SDL_GetError());
   }
   textures_[sprite.get()] = {sprite, texture};
   return texture;
@@ -38,10 +41,16 @@ SDL_Texture* SpriteTextures::Get(const std::shared_ptr<const engine::Sprite>& sp
 void SpriteTextures::Prune() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.sprite.expired()) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      Destroy(it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;
     }
   }
+}
+
+void SpriteTextures::Destroy(SDL_Texture* texture) {
+  if (!texture) return;
+  if (destroying_) destroying_(texture);
+  SDL_DestroyTexture(texture);
 }
