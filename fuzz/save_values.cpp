@@ -10,19 +10,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/save/OrderedMapJson.h"
 #include "engine/save/SaveStore.h"
-#include "fuzz/ScratchFolder.h"
+#include "fuzz/ScratchStore.h"
 #include "game/state/AttrAllValue.h"
 #include "game/state/AttrValue.h"
 #include "game/state/EquipClass.h"
@@ -32,7 +29,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 template <class T>
@@ -45,50 +41,6 @@ constexpr const char* kBackKey = "Fuzz.SavedBack";
   std::fprintf(stderr, "save_values: %s: %s\nstored text: %s\n", type, what.c_str(), stored.c_str());
   std::abort();
 }
-
-// A store in a scratch folder, and a second connection to
-// its file that writes value texts straight into the table, as no save of the game would.
-class Scratch {
- public:
-  Scratch() {
-    folder_ = fuzzing::ScratchFolder("save_values");
-    store_ = std::make_unique<engine::SaveStore>(folder_, "Fuzz");
-    store_->Save("Game.Version", std::string("fuzz"));  // makes the file and its table
-    if (sqlite3_open_v2(store_->FilePath().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                           -1, &write_, nullptr) != SQLITE_OK) {
-      std::fprintf(stderr, "save_values: cannot open %s: %s\n", store_->FilePath().c_str(), sqlite3_errmsg(db_));
-      std::abort();
-    }
-  }
-  ~Scratch() {
-    sqlite3_finalize(write_);
-    sqlite3_close_v2(db_);
-    store_.reset();
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-
-  engine::SaveStore& Store() { return *store_; }
-
-  void WriteRaw(const std::string& text) {
-    sqlite3_bind_text(write_, 1, kKey, -1, SQLITE_STATIC);
-    sqlite3_bind_text(write_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    int rc = sqlite3_step(write_);
-    sqlite3_reset(write_);
-    if (rc != SQLITE_DONE) {
-      std::fprintf(stderr, "save_values: raw write failed: %s\n", sqlite3_errmsg(db_));
-      std::abort();
-    }
-  }
-
- private:
-  fs::path folder_;
-  std::unique_ptr<engine::SaveStore> store_;
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* write_ = nullptr;
-};
 
 // Whether every member of `saved` is in `stored` with the same value: objects may hold more
 // members than were read, lists hold the same elements, everything else is equal.
@@ -122,7 +74,7 @@ json ClampedPoints(const json& stored) {
 
 // `readable`, when given, is another form of the stored value that the read value may match.
 template <class T>
-void Check(Scratch& scratch, const char* type, const std::string& text, const T& defaultValue = T{},
+void Check(fuzzing::ScratchStore& scratch, const char* type, const std::string& text, const T& defaultValue = T{},
            json (*readable)(const json&) = nullptr) {
   engine::SaveStore& store = scratch.Store();
   json saved, back;
@@ -148,7 +100,7 @@ void Check(Scratch& scratch, const char* type, const std::string& text, const T&
   if (back != saved) Fail(type, "read as " + saved.dump() + ", saved back and read as " + back.dump(), text);
 }
 
-void CheckEveryType(Scratch& s, const std::string& text) {
+void CheckEveryType(fuzzing::ScratchStore& s, const std::string& text) {
   using namespace Data;
   using namespace Data::ItemData;
   Check<int>(s, "int", text);
@@ -175,9 +127,9 @@ void CheckEveryType(Scratch& s, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Scratch scratch;
+  static fuzzing::ScratchStore scratch("save_values");
   std::string text(reinterpret_cast<const char*>(data), size);
-  scratch.WriteRaw(text);
+  scratch.WriteRaw(kKey, text);
   CheckEveryType(scratch, text);
   return 0;
 }

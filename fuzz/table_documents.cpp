@@ -12,30 +12,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
-
-#include "engine/Engine.h"
-#include "engine/tasks/Task.h"
-#include "fuzz/ScratchFolder.h"
+#include "fuzz/ScratchContent.h"
 #include "game/data/GlobalData.h"
-#include "game/data/JsReader.h"
-#include "game/data/JsonReader.h"
-#include "game/events/EventManager.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Far more game time than both drivers wait in all (under 3 s): a load still running then hangs.
-constexpr int kFrameRate = 20;
-constexpr int kMaxFrames = 60 * kFrameRate;
 
 // Every table address the two drivers read.
 std::vector<std::string> Addresses() {
@@ -54,63 +37,6 @@ std::vector<std::string> Addresses() {
   return out;
 }
 
-struct Outcome {
-  bool done = false;
-  std::optional<bool> result;
-  std::optional<std::string> error;
-  bool unknownError = false;
-};
-
-// Internal linkage: clang 14 cannot emit an inline (shared) coroutine in this build.
-engine::Task<void> AwaitInto(engine::Task<bool> load, Outcome& out) {
-  try {
-    out.result = co_await load;
-  } catch (const std::exception& e) {
-    out.error = e.what();
-  } catch (...) {
-    out.unknownError = true;
-  }
-  out.done = true;
-}
-
-// An engine over a scratch content folder.
-class Content {
- public:
-  Content() : folder_(fuzzing::ScratchFolder("table_documents")), engine_(Options(folder_)) { engine_.GetLoop().SetTargetFrameRate(kFrameRate); }
-  ~Content() {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-
-  Outcome Load(const std::string& address, const char* text, std::size_t size) {
-    fs::path file = folder_ / (address + ".json");
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(text, static_cast<std::streamsize>(size));
-    Outcome out;
-    {
-      engine::Task<void> run =
-          AwaitInto(address.starts_with("JsonL2/") ? Sys::JsReader::InitData() : Data::JsonReader::InitData(), out);
-      for (int frame = 0; frame < kMaxFrames && !out.done; ++frame) engine_.GetLoop().RunFrames(1);
-    }
-    std::error_code ec;
-    fs::remove(file, ec);
-    Sys::JsReader::ClearForTests();
-    Data::JsonReader::ClearForTests();
-    EventManager::ResetForTests();
-    return out;
-  }
-
- private:
-  static engine::Engine::Options Options(const fs::path& folder) {
-    engine::Engine::Options options;
-    options.contentDir = folder;
-    return options;
-  }
-
-  fs::path folder_;
-  engine::Engine engine_;
-};
-
 [[noreturn]] void Fail(const std::string& address, const std::string& what) {
   std::fprintf(stderr, "table_documents: %s: %s\n", address.c_str(), what.c_str());
   std::abort();
@@ -120,7 +46,7 @@ class Content {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::vector<std::string> addresses = Addresses();
-  static Content content;
+  static fuzzing::ScratchContent content("table_documents");
   const char* text = reinterpret_cast<const char*>(data);
   const char* end = text + size;
   const char* newline = std::find(text, end, '\n');
@@ -128,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string address(text, newline);
   if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) return 0;
 
-  Outcome out = content.Load(address, newline + 1, static_cast<std::size_t>(end - newline - 1));
+  const char* table = newline + 1;
+  fuzzing::ScratchContent::Outcome out = content.Load(address, table, static_cast<std::size_t>(end - table));
   if (!out.done) Fail(address, "the load did not end");
   if (out.unknownError) Fail(address, "the load ended with an error of no standard type");
   if (out.error && out.error->find(address) == std::string::npos)
