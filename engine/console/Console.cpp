@@ -110,7 +110,7 @@ bool Console::Execute(const std::string& raw) {
     const long long bound = frames ? kMaxFrames : kMaxWaitMs;
     long long n = 0;
     if (!ParseCount(rest, n)) {
-      Error(command + ": expected a whole number, got '" + rest + "'");
+      Error(fmt::format("{}: expected a whole number from 0 to {}, got '{}'", command, bound, rest));
     } else if (n > bound) {
       Error(fmt::format("{}: at most {} {} at a time, got '{}'", command, bound, frames ? "frames" : "ms", rest));
     } else if (frames) {

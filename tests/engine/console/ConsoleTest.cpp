@@ -59,7 +59,7 @@ TEST(Console, DrivesTheSceneAndPrintsStablePlainText) {
             "error: click: 'Canvas/Covered' is covered by 'Canvas/Lid'\n"
             "error: click: no object at 'Canvas/Nowhere'\n"
             "error: click: 'Canvas/Off' is inactive\n"
-            "error: wait: expected a whole number, got 'abc'\n"
+            "error: wait: expected a whole number from 0 to 86400000, got 'abc'\n"
             "error: unknown command 'jump'\n"
             "Canvas/Go [Image, Button] active clickable\n"
             "Canvas/Go/Label [TextLabel] active \"出发\"\n");
@@ -83,10 +83,10 @@ TEST(Console, FramesAndWaitTakeOnlyCountsARunCanDoAndNameTheBound) {
                 "error: frames: at most 10000000 frames at a time, got '99999999999999999999999'\n"},
            Case{"wait 99999999999", "error: wait: at most 86400000 ms at a time, got '99999999999'\n"},
            Case{"wait 86400001", "error: wait: at most 86400000 ms at a time, got '86400001'\n"},
-           Case{"frames -1", "error: frames: expected a whole number, got '-1'\n"},
-           Case{"frames +3", "error: frames: expected a whole number, got '+3'\n"},
-           Case{"wait 1.5", "error: wait: expected a whole number, got '1.5'\n"},
-           Case{"frames", "error: frames: expected a whole number, got ''\n"},
+           Case{"frames -1", "error: frames: expected a whole number from 0 to 10000000, got '-1'\n"},
+           Case{"frames +3", "error: frames: expected a whole number from 0 to 10000000, got '+3'\n"},
+           Case{"wait 1.5", "error: wait: expected a whole number from 0 to 86400000, got '1.5'\n"},
+           Case{"frames", "error: frames: expected a whole number from 0 to 10000000, got ''\n"},
            Case{"frames 0", ""},
            Case{"wait 0", ""},
        }) {
