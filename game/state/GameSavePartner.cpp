@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/save/OrderedMapJson.h"
 #include "game/data/GlobalData.h"
 #include "game/state/GameSavePlayer.h"
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/save/OrderedMapJson.h"
 #include "game/data/JsReader.h"
 #include "game/state/PrimaryAttr.h"
 #include "game/state/StackRules.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/save/OrderedMapJson.h"
 
 namespace Data {
 
