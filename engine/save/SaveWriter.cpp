@@ -128,8 +128,9 @@ void SaveWriter::Json(const nlohmann::json& value) {
 
 void SaveWriter::Member(std::string_view name, bool first) {
   if (!first) text_ += ',';
-  Text(name);
-  text_ += ':';
+  text_ += '"';
+  text_ += name;
+  text_ += "\":";
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ class SaveWriter {
   void Open(char bracket) { text_ += bracket; }
   void Close(char bracket) { text_ += bracket; }
   void Comma() { text_ += ','; }
-  // `"name":` of a record member; the first member of a record passes first = true.
+  // `"name":` of a record member, a plain name that needs no escape (a C++ member name); the
+  // first member of a record passes first = true.
   void Member(std::string_view name, bool first);
 
   const std::string& Text() const { return text_; }
