@@ -237,7 +237,7 @@ struct SaveFormat<T> {
     if (!j.is_object()) SaveReader::Wrong("记录", j);
     std::apply(
         [&](const auto&... field) {
-          (SaveReader::At(field.name, [&] { ReadMember(SaveReader::Member(j, field.name), out.*field.member); }), ...);
+          (ReadMember(field.name, SaveReader::Member(j, field.name), out.*field.member), ...);
         },
         kRecord.fields);
   }
@@ -248,8 +248,8 @@ struct SaveFormat<T> {
     SaveFormat<M>::Write(w, member);
   }
   template <class M>
-  static void ReadMember(const nlohmann::json& j, M& member) {
-    SaveFormat<M>::Read(j, member);
+  static void ReadMember(const char* name, const nlohmann::json& j, M& member) {
+    SaveReader::At(name, [&] { SaveFormat<M>::Read(j, member); });
   }
 };
 
