@@ -22,6 +22,9 @@ struct SaveField {
   Member Record::*member;
 };
 
+template <class Record, class Member>
+SaveField(const char*, Member Record::*) -> SaveField<Record, Member>;
+
 template <class... Fields>
 struct SaveRecord {
   std::tuple<Fields...> fields;

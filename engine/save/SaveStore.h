@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -88,7 +89,9 @@ class SaveStore {
       SaveFormat<T>::Read(*j, value);
       return value;
     } catch (const std::exception& e) {
-      ReportBadValue(key, e.what());
+      std::string_view message = e.what();
+      if (message.starts_with('.')) message.remove_prefix(1);  // "PH: ..." for a member of the value itself
+      ReportBadValue(key, std::string(message));
       return defaultValue;
     }
   }

@@ -152,17 +152,17 @@ TEST_F(SaveFormatTest, MembersInsideRecordsListsAndMapsAreReadJustAsStrictly) {
   };
   const Case cases[] = {
       {R"({"name":"b","slots":[{"id":1,"count":2},{"id":1,"count":2.5}],"weights":[],"open":null})",
-       "key=Key: .slots[1].count: 应为 -2147483648 到 2147483647 的整数, 存的是 2.5"},
-      {R"({"name":"b","slots":[{"id":1,"count":true}],"weights":[],"open":null})", ".slots[0].count"},
-      {R"({"name":"b","slots":[{"id":1}],"weights":[],"open":null})", ".slots[0]: 缺少成员 count"},
-      {R"({"name":"b","slots":[null],"weights":[],"open":null})", ".slots[0]: 应为一项"},
-      {R"({"name":"b","slots":[],"weights":[[3,1e300],[4,"x"]],"open":null})", ".weights[1][1]: 应为有限的数"},
-      {R"({"name":"b","slots":[],"weights":[[9999999999,1]],"open":null})", ".weights[0][0]"},
-      {R"({"name":"b","slots":[],"weights":[[3,1],[3,2]],"open":null})", ".weights[1]: 应为每个键只出现一次"},
-      {R"({"name":"b","slots":[],"weights":[[3]],"open":null})", ".weights[0]: 应为 2 项的列表"},
-      {R"({"name":"b","slots":[],"weights":[],"open":1})", ".open: 应为 true 或 false"},
-      {R"({"name":7,"slots":[],"weights":[],"open":null})", ".name: 应为文字"},
-      {R"([1,2])", "应为记录"},
+       "key=Key: slots[1].count: 应为 -2147483648 到 2147483647 的整数, 存的是 2.5"},
+      {R"({"name":"b","slots":[{"id":1,"count":true}],"weights":[],"open":null})", "key=Key: slots[0].count"},
+      {R"({"name":"b","slots":[{"id":1}],"weights":[],"open":null})", "key=Key: slots[0]: 缺少成员 count"},
+      {R"({"name":"b","slots":[null],"weights":[],"open":null})", "key=Key: slots[0]: 应为一项"},
+      {R"({"name":"b","slots":[],"weights":[[3,1e300],[4,"x"]],"open":null})", "key=Key: weights[1][1]: 应为有限的数"},
+      {R"({"name":"b","slots":[],"weights":[[9999999999,1]],"open":null})", "key=Key: weights[0][0]"},
+      {R"({"name":"b","slots":[],"weights":[[3,1],[3,2]],"open":null})", "key=Key: weights[1]: 应为每个键只出现一次"},
+      {R"({"name":"b","slots":[],"weights":[[3]],"open":null})", "key=Key: weights[0]: 应为 2 项的列表"},
+      {R"({"name":"b","slots":[],"weights":[],"open":1})", "key=Key: open: 应为 true 或 false"},
+      {R"({"name":7,"slots":[],"weights":[],"open":null})", "key=Key: name: 应为文字"},
+      {R"([1,2])", "key=Key: 应为记录"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

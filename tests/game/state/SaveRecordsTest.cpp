@@ -92,6 +92,7 @@ TEST_F(SaveRecordsTest, ANestedMemberNotOfItsTypeLosesOnlyItsOwnKey) {
   EXPECT_FALSE(Abyss::MarkHas("a"));
   EXPECT_TRUE(Player::GiftList.empty());
   EXPECT_EQ(Player::Day, 9);
+  EXPECT_TRUE(log->Contains(LogType::Error, "key=Player.AttrValue: PH: 应为 -2147483648 到 2147483647 的整数, 存的是 1.5"));
   EXPECT_TRUE(log->Contains(LogType::Error, "key=Player.EventPoint: 缺少成员 PH"));
   EXPECT_TRUE(log->Contains(LogType::Error, "key=Player.GiftList: [0].Quantity: 应为 -2147483648 到 2147483647 的整数"));
 }
