@@ -89,7 +89,7 @@ struct State {
 };
 
 // Two variants differ in every key but the version, as if the game had moved on between saves
-// (the database skips rewriting a value that has not changed).
+// (the store skips a key whose text has not changed).
 State LargeState(int v) {
   State s;
   for (int i = 0; i < 1000; ++i)
