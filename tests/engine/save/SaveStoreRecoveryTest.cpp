@@ -229,7 +229,8 @@ void SaveHalfGeneration(SaveStore& store, int generation) {
 using FullSave = void (*)(SaveStore&, int);
 
 // Runs full saves without end until killed; reports the first one done through the pipe.
-[[noreturn]] void RunSavesUntilKilled(const fs::path& folder, int firstGeneration, int report, FullSave save) {
+[[noreturn]] void RunSavesUntilKilled(const fs::path& folder, int firstGeneration, int report,
+                                      FullSave save = SaveGeneration) {
   SaveStore store(folder);
   auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int generation = firstGeneration; std::chrono::steady_clock::now() < giveUp; ++generation) {
@@ -277,10 +278,25 @@ TEST_F(SaveStoreRecovery, AFullSaveKilledMidWriteLeavesTheOldOrTheNewState) {
   const std::vector<int> delaysUs{0, 1500, 4000, 9000, 17000, 31000};
   for (std::size_t round = 0; round < delaysUs.size(); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
     const int first = 1000 * static_cast<int>(round + 1);
-    Kill kill = KillDuringSaves(folder.Path(), first, delaysUs[round], SaveGeneration);
-    ASSERT_TRUE(kill.started);
-    ASSERT_TRUE(kill.signalled);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      RunSavesUntilKilled(folder.Path(), first, fds[1]);
+    }
+    ::close(fds[1]);
+    char ready = 0;
+    bool started = ::read(fds[0], &ready, 1) == 1;
+    ::close(fds[0]);
+    ::usleep(static_cast<useconds_t>(delaysUs[round]));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(WIFSIGNALED(status));
     if (fs::exists(File().string() + "-journal")) ++killedMidWrite;
 
     SaveStore store(folder.Path());
