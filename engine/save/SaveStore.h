@@ -62,7 +62,8 @@ class SaveStore {
   // Replaces what the key held, with the value's text in SaveFormat's form. A key whose text is
   // the one the last save that reached this very file gave it is not written again (what the
   // store remembers of those saves is dropped whenever it opens or closes the file, copies it
-  // aside or starts a fresh one, and when a write or a batch fails).
+  // aside or starts a fresh one, and when a write or a batch fails). While the store has the file
+  // open it takes itself for the file's only writer.
   void Save(const std::string& key, const nlohmann::json& value);
   template <class T>
   void Save(const std::string& key, const T& value) {
