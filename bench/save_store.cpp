@@ -1,7 +1,8 @@
 // The cost of the save file with a large run state (1,000 inventory entries, 32 town messages):
-// one full save of the 32 keys in one transaction against the same 32 keys as 32 transactions
-// (and the share of either that is only turning the values into JSON text), and one load of all
-// 32 keys, from opening the file and with the file already open.
+// one full save of the 32 keys in one transaction against the same 32 keys as 32 transactions,
+// both with every key changed since the last save (but the version); one full save after a
+// typical day, in which a few keys changed; the share of a save that is only turning the values
+// into JSON text; and one load of all 32 keys, from opening the file and with the file open.
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -13,6 +14,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/save/SaveBatch.h"
+#include "engine/save/SaveFormat.h"
 #include "engine/save/SaveStore.h"
 
 namespace {
@@ -23,7 +25,9 @@ struct Attr {
   int type = 0;
   double value = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Attr, type, value)
+constexpr auto SaveFields(engine::SaveTag<Attr>) {
+  return engine::SaveRecord{engine::SaveField{"type", &Attr::type}, engine::SaveField{"value", &Attr::value}};
+}
 
 struct InventoryEntry {
   int id = INT_MIN;
@@ -33,7 +37,12 @@ struct InventoryEntry {
   std::vector<Attr> attrs;
   std::vector<Attr> refined;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(InventoryEntry, id, count, star, progress, attrs, refined)
+constexpr auto SaveFields(engine::SaveTag<InventoryEntry>) {
+  using R = InventoryEntry;
+  return engine::SaveRecord{engine::SaveField{"id", &R::id},         engine::SaveField{"count", &R::count},
+                            engine::SaveField{"star", &R::star},     engine::SaveField{"progress", &R::progress},
+                            engine::SaveField{"attrs", &R::attrs},   engine::SaveField{"refined", &R::refined}};
+}
 
 struct Message {
   bool ShowOnTheLeft = true;
@@ -43,12 +52,28 @@ struct Message {
   std::string Name;
   std::string Content;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Message, ShowOnTheLeft, SceneID, EventID, Select, Name, Content)
+constexpr auto SaveFields(engine::SaveTag<Message>) {
+  using R = Message;
+  return engine::SaveRecord{engine::SaveField{"ShowOnTheLeft", &R::ShowOnTheLeft}, engine::SaveField{"SceneID", &R::SceneID},
+                            engine::SaveField{"EventID", &R::EventID},             engine::SaveField{"Select", &R::Select},
+                            engine::SaveField{"Name", &R::Name},                   engine::SaveField{"Content", &R::Content}};
+}
 
 struct Six {
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Six, a, b, c, d, e, f)
+constexpr auto SaveFields(engine::SaveTag<Six>) {
+  return engine::SaveRecord{engine::SaveField{"a", &Six::a}, engine::SaveField{"b", &Six::b}, engine::SaveField{"c", &Six::c},
+                            engine::SaveField{"d", &Six::d}, engine::SaveField{"e", &Six::e}, engine::SaveField{"f", &Six::f}};
+}
+
+// The bytes of a value's text.
+template <class T>
+std::size_t TextSize(const T& value) {
+  engine::SaveWriter writer;
+  engine::SaveFormat<T>::Write(writer, value);
+  return writer.Text().size();
+}
 
 struct State {
   std::vector<InventoryEntry> equip;
@@ -59,11 +84,12 @@ struct State {
   std::vector<int> ids;
   Six six;
   int n = 0;
+  int day = 0;
   bool flag = false;
 };
 
 // Two variants differ in every key but the version, as if the game had moved on between saves
-// (the database skips rewriting a value that has not changed).
+// (the store skips a key whose text has not changed).
 State LargeState(int v) {
   State s;
   for (int i = 0; i < 1000; ++i)
@@ -80,6 +106,15 @@ State LargeState(int v) {
   return s;
 }
 
+// A typical day on from `s`: the day, the purse, one stack (of the three lists that share it) and
+// the message log moved on; six keys changed.
+void NextDay(State& s) {
+  ++s.day;
+  s.items[static_cast<std::size_t>(s.day) % s.items.size()].count += 1;
+  s.messages.erase(s.messages.begin());
+  s.messages.push_back({true, 100, 1000 + s.day, 0, "星云", "你在镇口遇到了一位旅人, 他向你讨要一口水。"});
+}
+
 // The 32 keys of a full save, in the game's order and with values of the game's shapes.
 template <class Store>
 void SaveAll(Store& store, const State& s) {
@@ -89,13 +124,13 @@ void SaveAll(Store& store, const State& s) {
   store.Save("Setting.EFF", !s.flag);
   store.Save("Setting.ExcCode", std::vector<std::string>{"GIFT2026", "ABYSS" + std::to_string(s.n)});
   store.Save("Player.AttrValue", s.six);
-  store.Save("Player.Day", 12 + s.n);
+  store.Save("Player.Day", 12 + s.n + s.day);
   store.Save("Player.ItemList", s.items);
   store.Save("Player.EquipList", s.equip);
   store.Save("Player.FoodList", s.items);
   store.Save("Player.GiftList", s.items);
   store.Save("Player.Equip", std::vector<InventoryEntry>(4, s.equip[0]));
-  store.Save("Player.Money", 123456 + s.n);
+  store.Save("Player.Money", 123456 + s.n + 7 * s.day);
   store.Save("Player.Energy", 40 - s.n);
   store.Save("Player.GoPower", 900 + s.n);
   store.Save("Player.NowGoPower", 30 + s.n);
@@ -122,7 +157,7 @@ struct TextOnly {
   std::size_t bytes = 0;
   template <class T>
   void Save(const std::string& key, const T& value) {
-    bytes += key.size() + nlohmann::json(value).dump().size();
+    bytes += key.size() + TextSize(value);
   }
 };
 
@@ -167,6 +202,24 @@ void FullSaveInOneTransaction(benchmark::State& st) {
       if (!batch.Commit()) st.SkipWithError("save failed");
     }
     st.counters["file_KiB"] = static_cast<double>(fs::file_size(store.FilePath())) / 1024;
+  }
+  fs::remove_all(folder);
+}
+
+void FullSaveAfterADay(benchmark::State& st) {
+  State state = LargeState(0);
+  fs::path folder = BenchFolder();
+  {
+    engine::SaveStore store(folder);
+    SaveAll(store, state);
+    for (auto _ : st) {
+      st.PauseTiming();
+      NextDay(state);
+      st.ResumeTiming();
+      engine::SaveBatch batch(store);
+      SaveAll(store, state);
+      if (!batch.Commit()) st.SkipWithError("save failed");
+    }
   }
   fs::remove_all(folder);
 }
@@ -217,6 +270,7 @@ void LoadAllKeysFileOpen(benchmark::State& st) { LoadAllKeys(st, false); }
 }  // namespace
 
 BENCHMARK(FullSaveInOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FullSaveAfterADay)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FullSaveIn32Transactions)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FullSaveTextOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadAllKeysFromOpening)->Unit(benchmark::kMillisecond)->UseRealTime();

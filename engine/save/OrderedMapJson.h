@@ -1,8 +1,9 @@
 #pragma once
 // Save-file form of the engine's ordered dictionary: a JSON array of [key, value] pairs in the
 // map's order, whatever the key type, so a map read back enumerates exactly as it was saved
-// (a JSON object would not keep the order). Found by argument-dependent lookup whenever a map
-// goes through nlohmann's to_json/from_json, e.g. SaveStore::Save and SaveStore::Load.
+// (a JSON object would not keep the order), as SaveFormat writes a map. Found by
+// argument-dependent lookup whenever a map goes through nlohmann's to_json/from_json: inside a
+// type that SaveFormat leaves to the library.
 #include <string>
 #include <utility>
 

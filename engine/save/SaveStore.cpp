@@ -62,6 +62,7 @@ bool SaveStore::Open(bool create, std::string& error) {
   int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
   std::optional<Failure> failure = rc == SQLITE_OK ? Setup() : LastFailure(rc);
+  Forget();  // a file opened anew: nothing is known of what it holds
   if (!failure) return true;
   Close();
   if (!IsCorruption(failure->code)) {
@@ -117,6 +118,7 @@ void SaveStore::Close() {
   select_ = upsert_ = nullptr;
   if (db_ != nullptr) sqlite3_close_v2(db_);
   db_ = nullptr;
+  Forget();
   if (batchBegun_) batchFailed_ = true;  // closing rolled the batch's transaction back
   batchBegun_ = false;
 }
@@ -132,35 +134,53 @@ SaveStore::Failure SaveStore::LastFailure(int code) const { return {code, sqlite
 // ---- saving ----------------------------------------------------------------------------------
 
 void SaveStore::Save(const std::string& key, const nlohmann::json& value) {
-  if (batchDepth_ > 0 && batchFailed_) {  // the batch is lost already: it will be rolled back whole
-    ++batchKeys_;
-    return;
-  }
-  std::string text = Dump(key, value);
+  SaveWriter writer;
+  writer.Json(value);
+  Write(key, writer);
+}
+
+void SaveStore::Write(const std::string& key, SaveWriter& writer) {
+  if (batchDepth_ > 0) ++batchKeys_;
+  if (batchDepth_ > 0 && batchFailed_) return;  // the batch is lost already: it will be rolled back whole
+  if (writer.Replaced()) Log::Warning("[{}] key={} 含有无效的 UTF-8 文字, 已替换为 U+FFFD 后保存", tag_, key);
+  const std::string& text = writer.Text();
   std::string error;
   if (writesRefused_) {
     error = kRefused;
   } else if (Open(true, error)) {
     std::optional<Failure> f;
-    if (batchDepth_ > 0 && !batchBegun_) {
+    if (batchDepth_ > 0 && !batchBegun_) {  // begun by the batch's first save, also an unchanged one
       f = Exec("BEGIN IMMEDIATE");
       batchBegun_ = !f;
     }
-    if (!f) f = Write(key, text);
+    if (!f && Unchanged(key, text)) return;
+    if (!f) f = Put(key, text);
     if (f) {
       FailWrite(key, f->message);
       if (IsCorruption(f->code)) HandleBadFile(f->message);
       return;
     }
-  }
-  if (!error.empty()) {
-    FailWrite(key, error);
+    (batchDepth_ > 0 ? pending_ : written_).insert_or_assign(key, writer.Take());
     return;
   }
-  if (batchDepth_ > 0) ++batchKeys_;
+  FailWrite(key, error);
 }
 
-std::optional<SaveStore::Failure> SaveStore::Write(const std::string& key, const std::string& text) {
+bool SaveStore::Unchanged(const std::string& key, const std::string& text) const {
+  if (batchDepth_ > 0) {
+    auto it = pending_.find(key);
+    if (it != pending_.end()) return it->second == text;
+  }
+  auto it = written_.find(key);
+  return it != written_.end() && it->second == text;
+}
+
+void SaveStore::Forget() {
+  written_.clear();
+  pending_.clear();
+}
+
+std::optional<SaveStore::Failure> SaveStore::Put(const std::string& key, const std::string& text) {
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
   int rc = sqlite3_step(upsert_);
@@ -171,21 +191,16 @@ std::optional<SaveStore::Failure> SaveStore::Write(const std::string& key, const
   return failure;
 }
 
-void SaveStore::FailWrite(const std::string& key, const std::string& message) {
-  Log::Error("[{}] 保存失败 key={}: {}", tag_, key, message);
-  if (batchDepth_ > 0) {
-    batchFailed_ = true;
-    ++batchKeys_;
-  }
+void SaveStore::FailEncoding(const std::string& key, const std::string& message) {
+  if (batchDepth_ > 0) ++batchKeys_;
+  FailWrite(key, message);
 }
 
-std::string SaveStore::Dump(const std::string& key, const nlohmann::json& value) const {
-  try {
-    return value.dump();
-  } catch (const nlohmann::json::type_error&) {  // a text that is not UTF-8
-    Log::Warning("[{}] key={} 含有无效的 UTF-8 文字, 已替换为 U+FFFD 后保存", tag_, key);
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  }
+void SaveStore::FailWrite(const std::string& key, const std::string& message) {
+  Log::Error("[{}] 保存失败 key={}: {}", tag_, key, message);
+  written_.erase(key);  // what the file holds for it is no longer known for sure
+  pending_.erase(key);
+  if (batchDepth_ > 0) batchFailed_ = true;
 }
 
 void SaveStore::BeginBatch() {
@@ -208,6 +223,12 @@ bool SaveStore::EndBatch(bool commit) {
       }
     }
     if (!ok && sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
+  }
+  if (ok) {
+    for (auto& [key, text] : pending_) written_.insert_or_assign(key, std::move(text));
+    pending_.clear();
+  } else {
+    Forget();  // what a rolled-back batch wrote is not in the file
   }
   if (!ok && batchKeys_ > 0) Log::Error("[{}] 整批保存已回滚: 本批 {} 个键都未写入", tag_, batchKeys_);
   batchBegun_ = false;
@@ -251,7 +272,7 @@ std::optional<nlohmann::json> SaveStore::LoadJson(const std::string& key) {
   if (!text) return std::nullopt;
   try {
     return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // also a number too large for a double
     ReportBadValue(key, e.what());
     return std::nullopt;
   }
@@ -263,6 +284,7 @@ void SaveStore::ReportBadValue(const std::string& key, const std::string& messag
   std::string outcome;
   if (!copiedAside_ && !writesRefused_) {  // once per process: the first copy holds the file as it was
     SaveFileBackup::Result copy = SaveFileBackup::CopyAside(file_, clock_());
+    Forget();
     if (copy.ok) {
       copiedAside_ = true;
       outcome = "; 存档已备份为 " + copy.copy.string();

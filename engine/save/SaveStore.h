@@ -5,10 +5,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/save/OrderedMapJson.h"
+#include "engine/save/SaveFormat.h"
+#include "engine/save/SaveWriter.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,8 +21,8 @@ namespace engine {
 
 // The game's key/value save file: one SQLite database, "SaveFile.kv3", in a folder the caller
 // names. Each key holds one value as JSON text: numbers, flags and texts as they are, lists and
-// maps with every element in order, records member by member under their member names through
-// their to_json/from_json.
+// maps with every element in order, records member by member under their member names, all in
+// SaveFormat's form, written straight from the value and read back strictly.
 //
 // Every save outside a batch is its own transaction; the saves of a SaveBatch reach the file
 // together or not at all. The file uses a rollback journal with full syncs, so a process killed
@@ -55,31 +59,40 @@ class SaveStore {
   // Whether the save file is on disk.
   bool FileExists() const;
 
-  // Replaces what the key held.
+  // Replaces what the key held, with the value's text in SaveFormat's form. A key whose text is
+  // the one the last save that reached this very file gave it is not written again (what the
+  // store remembers of those saves is dropped whenever it opens or closes the file, copies it
+  // aside or starts a fresh one, and when a write or a batch fails). While the store has the file
+  // open it takes itself for the file's only writer.
   void Save(const std::string& key, const nlohmann::json& value);
   template <class T>
   void Save(const std::string& key, const T& value) {
-    nlohmann::json j;
+    SaveWriter writer;
     try {
-      j = value;
+      SaveFormat<T>::Write(writer, value);
     } catch (const std::exception& e) {
-      FailWrite(key, e.what());
+      FailEncoding(key, e.what());
       return;
     }
-    Save(key, j);
+    Write(key, writer);
   }
 
   // The stored value, or no value when the key is absent or its text is unreadable (reported).
   std::optional<nlohmann::json> LoadJson(const std::string& key);
-  // The stored value as T; `defaultValue` when the key is absent or the value is not a T.
+  // The stored value as T; `defaultValue` when the key is absent or the value is not exactly a T
+  // (SaveFormat's strict reading; reported with the key and the place in the value).
   template <class T>
   T Load(const std::string& key, const T& defaultValue) {
     std::optional<nlohmann::json> j = LoadJson(key);
     if (!j) return defaultValue;
     try {
-      return j->template get<T>();
+      T value = defaultValue;
+      SaveFormat<T>::Read(*j, value);
+      return value;
     } catch (const std::exception& e) {
-      ReportBadValue(key, e.what());
+      std::string_view message = e.what();
+      if (message.starts_with('.')) message.remove_prefix(1);  // "PH: ..." for a member of the value itself
+      ReportBadValue(key, std::string(message));
       return defaultValue;
     }
   }
@@ -101,11 +114,15 @@ class SaveStore {
   void Close();
   std::optional<Failure> Exec(const char* sql);
   Failure LastFailure(int code) const;
-  std::optional<Failure> Write(const std::string& key, const std::string& text);
+  void Write(const std::string& key, SaveWriter& writer);
+  std::optional<Failure> Put(const std::string& key, const std::string& text);
+  // Whether the file holds exactly this text for the key (or will, when the running batch commits).
+  bool Unchanged(const std::string& key, const std::string& text) const;
+  void Forget();
+  void FailEncoding(const std::string& key, const std::string& message);
   void FailWrite(const std::string& key, const std::string& message);
   void ReportBadValue(const std::string& key, const std::string& message);
   void HandleBadFile(const std::string& reason);
-  std::string Dump(const std::string& key, const nlohmann::json& value) const;
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
@@ -126,6 +143,11 @@ class SaveStore {
   bool batchBegun_ = false;  // the transaction is open (begun by the batch's first save)
   bool batchFailed_ = false;
   int batchKeys_ = 0;
+
+  // The text of each key as the last save that reached the file left it, and the texts the
+  // running batch has written so far (theirs once it commits).
+  std::unordered_map<std::string, std::string> written_;
+  std::unordered_map<std::string, std::string> pending_;
 };
 
 }  // namespace engine

@@ -60,8 +60,7 @@ void UnitClass::RefOutPoint() {
 }
 
 void UnitClass::NextRoundBuff() {
-  for (Buff& buff : buffGroup)
-    if (buff.Round != -1) buff.Round = std::max(0, buff.Round - 1);
+  for (Buff& buff : buffGroup) buff.NextRound();
   std::erase_if(buffGroup, [](const Buff& buff) { return buff.Round == 0; });
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include "game/battle/AttrKV.h"
 #include "game/battle/BattleAttr.h"
+#include "game/state/PrimaryAttr.h"
 
 namespace Data {
 
@@ -44,6 +43,6 @@ class AttrAllValue {
   static double PartnerFraction(Battle::BattleAttr attr);
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AttrAllValue, PH, CP, AGI, CH, PR, FC)
+constexpr auto SaveFields(engine::SaveTag<AttrAllValue>) { return PrimaryAttr::SaveFields<AttrAllValue>(); }
 
 }  // namespace Data

@@ -1,7 +1,6 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include "game/battle/BattleAttr.h"
+#include "game/state/PrimaryAttr.h"
 
 namespace Data {
 
@@ -34,6 +33,6 @@ class AttrValue {
   bool operator==(const AttrValue&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AttrValue, PH, CP, AGI, CH, PR, FC)
+constexpr auto SaveFields(engine::SaveTag<AttrValue>) { return PrimaryAttr::SaveFields<AttrValue>(); }
 
 }  // namespace Data

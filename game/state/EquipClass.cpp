@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/save/SaveFormat.h"
 #include "game/data/GlobalData.h"
 #include "game/data/JsReader.h"
-#include "game/state/EntryJson.h"
 
 namespace Data {
 
@@ -54,22 +54,17 @@ double EquipClass::获取所有已装备的属性值(Battle::BattleAttr calcType
 EquipClass::Slots EquipClass::清空装备() { return std::exchange(Equipped, Slots{}); }
 
 void to_json(nlohmann::json& j, const EquipClass& slots) {
-  nlohmann::json equipped = nlohmann::json::array();
-  for (const auto& piece : slots.Equipped) equipped.push_back(piece);
-  j = nlohmann::json{{"Equipped", std::move(equipped)}};
+  engine::SaveWriter writer;
+  engine::SaveFormat<EquipClass>::Write(writer, slots);
+  j = nlohmann::json::parse(writer.Text());
 }
 
 void from_json(const nlohmann::json& j, EquipClass& slots) {
-  const nlohmann::json& equipped = j.at("Equipped");
-  if (!equipped.is_array() || equipped.size() != slots.Equipped.size())
-    throw nlohmann::json::type_error::create(302, "the equipment slots are stored as a list of four", &equipped);
-  EquipClass::Slots read;
-  for (std::size_t i = 0; i < read.size(); ++i) read[i] = EntryJson::FromJsonOrNone<ItemData::EquipSave>(equipped[i]);
-  slots.Equipped = std::move(read);
+  try {
+    engine::SaveFormat<EquipClass>::Read(j, slots);
+  } catch (const engine::SaveReader::Error& e) {
+    throw nlohmann::json::type_error::create(302, e.what(), &j);
+  }
 }
-
-void to_json(nlohmann::json& j, const std::shared_ptr<EquipClass>& slots) { EntryJson::ToJson(j, slots); }
-
-void from_json(const nlohmann::json& j, std::shared_ptr<EquipClass>& slots) { EntryJson::FromJson(j, slots); }
 
 }  // namespace Data

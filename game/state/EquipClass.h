@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/save/SaveRecord.h"
 #include "game/battle/BattleAttr.h"
 #include "game/data/EnumGroup.h"
 #include "game/state/EquipSave.h"
@@ -43,10 +44,14 @@ class EquipClass {
   static std::optional<std::size_t> SlotOf(EnumGroup::Equip type);
 };
 
+// In the partners' map a partner's slots are never stored empty (SaveFormat of a shared entry).
+constexpr auto SaveFields(engine::SaveTag<EquipClass>) {
+  return engine::SaveRecord{engine::SaveField{"Equipped", &EquipClass::Equipped}};
+}
+
+// The same form in the JSON library's document; reading throws nlohmann::json::type_error for a
+// value that is not exactly one.
 void to_json(nlohmann::json& j, const EquipClass& slots);
 void from_json(const nlohmann::json& j, EquipClass& slots);
-// A partner's slots in the partners' map: never stored empty.
-void to_json(nlohmann::json& j, const std::shared_ptr<EquipClass>& slots);
-void from_json(const nlohmann::json& j, std::shared_ptr<EquipClass>& slots);
 
 }  // namespace Data

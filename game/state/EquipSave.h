@@ -1,11 +1,8 @@
 #pragma once
 #include <limits>
-#include <memory>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/OrderedMap.h"
-#include "engine/save/OrderedMapJson.h"
+#include "engine/save/SaveRecord.h"
 #include "game/battle/BattleAttr.h"
 
 namespace Data::ItemData {
@@ -25,9 +22,11 @@ struct EquipSave {
   bool operator==(const EquipSave&) const = default;
 };
 
-void to_json(nlohmann::json& j, const EquipSave& piece);
-void from_json(const nlohmann::json& j, EquipSave& piece);
-void to_json(nlohmann::json& j, const std::shared_ptr<EquipSave>& piece);
-void from_json(const nlohmann::json& j, std::shared_ptr<EquipSave>& piece);
+constexpr auto SaveFields(engine::SaveTag<EquipSave>) {
+  using R = EquipSave;
+  return engine::SaveRecord{engine::SaveField{"ID", &R::ID}, engine::SaveField{"RefinedCount", &R::RefinedCount},
+                            engine::SaveField{"RefinedValue", &R::RefinedValue}, engine::SaveField{"Attr", &R::Attr},
+                            engine::SaveField{"Refined", &R::Refined}};
+}
 
 }  // namespace Data::ItemData

@@ -1,7 +1,5 @@
 #include "game/state/GameSaveAbyss.h"
 
-#include "engine/save/OrderedMapJson.h"
-
 namespace Data {
 
 int GameSave::Abyss::Layer = 1;

@@ -14,8 +14,8 @@ class GameSave::Master {
 
   // Loads every key when the save file exists, and logs the version and the time it took.
   static void LoadLastSave();
-  // Writes all 32 keys before it returns; the rest of the save (a 1 ms wait, then the timing log
-  // line) finishes later on the main thread. Asked for while one runs, it runs once more right
+  // Saves all 32 keys before it returns (the store writes those whose text changed); the rest of
+  // the save (a 1 ms wait, then the timing log line) finishes later on the main thread. Asked for while one runs, it runs once more right
   // after that one ends, with the state as it is then.
   static void SaveAll();
   // Prepares the state for a new run (this run's achievements kept for good); does not save.

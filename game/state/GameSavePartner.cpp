@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/save/OrderedMapJson.h"
 #include "game/data/GlobalData.h"
 #include "game/state/GameSavePlayer.h"
+#include "game/state/IntRange.h"
 
 namespace Data {
 
@@ -14,7 +14,7 @@ engine::OrderedMap<int, std::shared_ptr<EquipClass>> GameSave::Partner::_equip;
 
 namespace {
 
-int Capped(long long favour) { return static_cast<int>(std::min<long long>(favour, GlobalData::MaxPartnerFav)); }
+int Capped(long long favour) { return IntRange::Clamp(std::min<long long>(favour, GlobalData::MaxPartnerFav)); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void GameSave::Partner::SetPartner(int id, int add) { _partnerESData.Set(id, add
 void GameSave::Partner::DelPartner(int id, int del) {
   int* favour = _partnerESData.Find(id);
   if (favour == nullptr) return;
-  *favour = static_cast<int>(std::max(0LL, static_cast<long long>(*favour) - del));
+  *favour = IntRange::Clamp(std::max(0LL, static_cast<long long>(*favour) - del));
   if (*favour < TeamFavour) FigureTeamDown(id);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/save/OrderedMapJson.h"
+#include "game/data/GlobalData.h"
 #include "game/data/JsReader.h"
 #include "game/state/PrimaryAttr.h"
 #include "game/state/StackRules.h"
@@ -34,6 +34,14 @@ int GameSave::Player::_respawns = 0;
 
 void GameSave::Player::LoadAll() {
   PlayerAttr = Load("Player.AttrValue", AttrValue{});
+  for (Battle::BattleAttr attr : GlobalData::PlayerAttrs) {
+    int* points = PrimaryAttr::Member(PlayerAttr, attr);
+    int kept = std::clamp(*points, 0, AttrValue::MaxPoints);
+    if (kept == *points) continue;
+    engine::Log::Warning("[{}] Player.AttrValue 的 {} 为 {}, 超出 0 到 {}, 已改为 {}", Tag, EnumGroup::NameOf(attr), *points,
+                         AttrValue::MaxPoints, kept);
+    *points = kept;
+  }
   Day = Load("Player.Day", 0);
   ItemList = Load("Player.ItemList", Stacks<ItemData::ItemSave>{});
   EquipList = Load("Player.EquipList", std::vector<std::shared_ptr<ItemData::EquipSave>>{});
@@ -73,7 +81,7 @@ void GameSave::Player::SaveAll() {
 
 void GameSave::Player::Reset() {
   Day = 0;
-  _goPower += _nowGoPower;
+  _goPower = IntRange::Add(_goPower, _nowGoPower);
   _nowGoPower = 0;
   ItemList.clear();
   EquipList.clear();
@@ -84,7 +92,7 @@ void GameSave::Player::Reset() {
   Energy = StartEnergy;
   EventPoint.Reset();
   _talentList.Clear();
-  ++_respawns;
+  _respawns = IntRange::Add(_respawns, 1);
 }
 
 void GameSave::Player::ClearForTests() {
@@ -132,7 +140,19 @@ void GameSave::Player::DelEquip(int index) {
 
 // ---- gold and return power ---------------------------------------------------------------------
 
+namespace {
+
+// A negative amount to pay or take would add instead: refused.
+bool Refused(const char* what, int amount) {
+  if (amount >= 0) return false;
+  engine::Log::Warning("[{}] {} 的数额 {} 为负数, 未执行", GameSave::Tag, what, amount);
+  return true;
+}
+
+}  // namespace
+
 bool GameSave::Player::DelMoney(int input) {
+  if (Refused("DelMoney", input)) return false;
   if (static_cast<long long>(Money) - input >= 0) {
     Money -= input;
     return true;
@@ -142,12 +162,14 @@ bool GameSave::Player::DelMoney(int input) {
 }
 
 bool GameSave::Player::SubGoPower(int sub) {
+  if (Refused("SubGoPower", sub)) return false;
   if (static_cast<long long>(_goPower) - sub < 0) return false;
   _goPower -= sub;
   return true;
 }
 
 int GameSave::Player::DelNowRoundGoPower(int del) {
+  if (Refused("DelNowRoundGoPower", del)) return _nowGoPower;
   _nowGoPower = static_cast<int>(std::max(0LL, static_cast<long long>(_nowGoPower) - del));
   return _nowGoPower;
 }

@@ -9,6 +9,7 @@
 #include "game/state/EquipClass.h"
 #include "game/state/EquipSave.h"
 #include "game/state/GameSave.h"
+#include "game/state/IntRange.h"
 #include "game/state/StackSave.h"
 
 namespace Data {
@@ -40,7 +41,8 @@ class GameSave::Player {
   static AttrAllValue EventPoint;
 
   // The sixteen Player keys, in their order; the save is one transaction of its own (or part of
-  // the running full save's) and does not wait for a running full save.
+  // the running full save's) and does not wait for a running full save. Bought points read from
+  // the file outside 0 to 100 are put back into that range, with a warning.
   static void LoadAll();
   static void SaveAll();
   // The new-run reset of the run's members (bought points and achievements stay).
@@ -72,16 +74,18 @@ class GameSave::Player {
 
   // ---- gold and return power ----
   static int GetMoney() { return Money; }
-  static void AddMoney(int input) { Money += input; }
+  // The sums stop at the int range. A negative amount to pay or take is refused with a warning
+  // (nothing changes).
+  static void AddMoney(int input) { Money = IntRange::Add(Money, input); }
   // Pays when the purse covers it; otherwise empties the purse and yields false.
   static bool DelMoney(int input);
   static int GetGoPower() { return _goPower; }
   static void SetGoPower(int input) { _goPower = input; }
-  static int AddGoPower(int add) { return _goPower += add; }
+  static int AddGoPower(int add) { return _goPower = IntRange::Add(_goPower, add); }
   static bool SubGoPower(int sub);
   static int GetNowRoundGoPower() { return _nowGoPower; }
   static void SetNowRoundGoPower(int set) { _nowGoPower = set; }
-  static int AddNowRoundGoPower(int add) { return _nowGoPower += add; }
+  static int AddNowRoundGoPower(int add) { return _nowGoPower = IntRange::Add(_nowGoPower, add); }
   static int DelNowRoundGoPower(int del);
   static int GetReSpawn() { return _respawns; }
 

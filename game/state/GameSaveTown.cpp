@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/save/OrderedMapJson.h"
+#include "game/state/IntRange.h"
+
 
 namespace Data {
 
@@ -58,7 +59,10 @@ void GameSave::Town::SetPoint(int id) { _townPoint.push_back(id); }
 
 int GameSave::Town::GetConditionCount(int id) { return _townConditionCount[id]; }
 
-void GameSave::Town::AddConditionCount(int id) { ++_townConditionCount[id]; }
+void GameSave::Town::AddConditionCount(int id) {
+  int& count = _townConditionCount[id];
+  count = IntRange::Add(count, 1);
+}
 
 void GameSave::Town::PushNewMsg(MsgRecord input) {
   if (TownMsg.size() >= MsgCapacity) TownMsg.erase(TownMsg.begin(), TownMsg.end() - (MsgCapacity - 1));

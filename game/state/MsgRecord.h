@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/save/SaveRecord.h"
 
 namespace Data {
 
@@ -21,7 +21,11 @@ struct MsgRecord {
   bool operator==(const MsgRecord&) const = default;
 };
 
-void to_json(nlohmann::json& j, const MsgRecord& record);
-void from_json(const nlohmann::json& j, MsgRecord& record);
+constexpr auto SaveFields(engine::SaveTag<MsgRecord>) {
+  using R = MsgRecord;
+  return engine::SaveRecord{engine::SaveField{"ShowOnTheLeft", &R::ShowOnTheLeft}, engine::SaveField{"SceneID", &R::SceneID},
+                            engine::SaveField{"EventID", &R::EventID},             engine::SaveField{"Select", &R::Select},
+                            engine::SaveField{"Name", &R::Name},                   engine::SaveField{"Content", &R::Content}};
+}
 
 }  // namespace Data

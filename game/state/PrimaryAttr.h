@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/save/SaveRecord.h"
 #include "game/battle/BattleAttr.h"
 
 namespace Data {
@@ -25,6 +26,15 @@ class PrimaryAttr {
       case Battle::BattleAttr::FC: return &record.FC;
       default: return nullptr;
     }
+  }
+
+  // The save form of either record: the six members under their names.
+  template <class Record>
+  static constexpr auto SaveFields() {
+    using R = Record;
+    return engine::SaveRecord{engine::SaveField{"PH", &R::PH}, engine::SaveField{"CP", &R::CP},
+                              engine::SaveField{"AGI", &R::AGI}, engine::SaveField{"CH", &R::CH},
+                              engine::SaveField{"PR", &R::PR},   engine::SaveField{"FC", &R::FC}};
   }
 };
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
+#include "game/state/IntRange.h"
 
 namespace Data {
 
 // The rules of the three stack inventories (loot items, food, gifts). Pushing never makes a second
 // stack for an id, but other code may append stacks of its own, so every rule acts on the first
-// stack of the id in list order.
+// stack of the id in list order. Quantities stop at the int range.
 class StackRules {
  public:
   template <class Stack>
@@ -28,7 +29,7 @@ class StackRules {
   static void Push(List<Stack>& list, int id, int count) {
     auto stack = First(list, id);
     if (stack != list.end()) {
-      (*stack)->Quantity += count;
+      (*stack)->Quantity = IntRange::Add((*stack)->Quantity, count);
       return;
     }
     auto added = std::make_shared<Stack>();
@@ -42,7 +43,7 @@ class StackRules {
   static bool PullTested(List<Stack>& list, int id, int count) {
     auto stack = First(list, id);
     if (stack == list.end() || (*stack)->Quantity < count) return false;
-    (*stack)->Quantity -= count;
+    (*stack)->Quantity = IntRange::Sub((*stack)->Quantity, count);
     return true;
   }
 
@@ -52,8 +53,9 @@ class StackRules {
   static void Take(List<Stack>& list, int id, int count) {
     auto stack = First(list, id);
     if (stack == list.end()) return;
-    if ((*stack)->Quantity - count > 0)
-      (*stack)->Quantity -= count;
+    int left = IntRange::Sub((*stack)->Quantity, count);
+    if (left > 0)
+      (*stack)->Quantity = left;
     else
       list.erase(stack);
   }

@@ -1,10 +1,7 @@
 #pragma once
 #include <limits>
-#include <memory>
 
-#include <nlohmann/json.hpp>
-
-#include "game/state/EntryJson.h"
+#include "engine/save/SaveRecord.h"
 
 namespace Data::ItemData {
 
@@ -27,21 +24,9 @@ using FoodSave = StackSave<FoodKind>;
 using GiftSave = StackSave<GiftKind>;
 
 template <class Kind>
-void to_json(nlohmann::json& j, const StackSave<Kind>& stack) {
-  j = nlohmann::json{{"ID", stack.ID}, {"Quantity", stack.Quantity}};
-}
-template <class Kind>
-void from_json(const nlohmann::json& j, StackSave<Kind>& stack) {
-  j.at("ID").get_to(stack.ID);
-  j.at("Quantity").get_to(stack.Quantity);
-}
-template <class Kind>
-void to_json(nlohmann::json& j, const std::shared_ptr<StackSave<Kind>>& stack) {
-  EntryJson::ToJson(j, stack);
-}
-template <class Kind>
-void from_json(const nlohmann::json& j, std::shared_ptr<StackSave<Kind>>& stack) {
-  EntryJson::FromJson(j, stack);
+constexpr auto SaveFields(engine::SaveTag<StackSave<Kind>>) {
+  using R = StackSave<Kind>;
+  return engine::SaveRecord{engine::SaveField{"ID", &R::ID}, engine::SaveField{"Quantity", &R::Quantity}};
 }
 
 }  // namespace Data::ItemData

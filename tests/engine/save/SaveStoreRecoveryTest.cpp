@@ -216,15 +216,57 @@ void SaveGeneration(SaveStore& store, int generation) {
     store.Save("Key" + std::to_string(k), Generation{generation, k, std::vector<int>(kPayload, generation + k)});
 }
 
+// Keys 0 to 15 hold generation 0 whatever the generation: after the first save they are skipped
+// as unchanged; the others change with every save.
+void SaveHalfGeneration(SaveStore& store, int generation) {
+  SaveBatch batch(store);
+  for (int k = 0; k < kKeys; ++k) {
+    int g = k < kKeys / 2 ? 0 : generation;
+    store.Save("Key" + std::to_string(k), Generation{g, k, std::vector<int>(kPayload, g + k)});
+  }
+}
+
+using FullSave = void (*)(SaveStore&, int);
+
 // Runs full saves without end until killed; reports the first one done through the pipe.
-[[noreturn]] void RunSavesUntilKilled(const fs::path& folder, int firstGeneration, int report) {
+[[noreturn]] void RunSavesUntilKilled(const fs::path& folder, int firstGeneration, int report,
+                                      FullSave save = SaveGeneration) {
   SaveStore store(folder);
   auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int generation = firstGeneration; std::chrono::steady_clock::now() < giveUp; ++generation) {
-    SaveGeneration(store, generation);
+    save(store, generation);
     if (generation == firstGeneration) (void)!::write(report, "x", 1);
   }
   ::_exit(0);
+}
+
+struct Kill {
+  bool started = false;    // the child finished its first save
+  bool signalled = false;  // and died of the kill
+};
+
+// Runs full saves from generation `first` on in a child process and kills it `delayUs` after
+// the first one is done.
+Kill KillDuringSaves(const fs::path& folder, int first, int delayUs, FullSave save) {
+  Kill kill;
+  int fds[2];
+  if (::pipe(fds) != 0) return kill;
+  pid_t child = ::fork();
+  if (child < 0) return kill;
+  if (child == 0) {
+    ::close(fds[0]);
+    RunSavesUntilKilled(folder, first, fds[1], save);
+  }
+  ::close(fds[1]);
+  char ready = 0;
+  kill.started = ::read(fds[0], &ready, 1) == 1;
+  ::close(fds[0]);
+  ::usleep(static_cast<useconds_t>(delayUs));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  kill.signalled = WIFSIGNALED(status);
+  return kill;
 }
 
 TEST_F(SaveStoreRecovery, AFullSaveKilledMidWriteLeavesTheOldOrTheNewState) {
@@ -270,6 +312,37 @@ TEST_F(SaveStoreRecovery, AFullSaveKilledMidWriteLeavesTheOldOrTheNewState) {
     EXPECT_EQ(damaged, 0);
   }
   EXPECT_GT(killedMidWrite, 0);  // the kills did land inside writes
+  EXPECT_FALSE(log->Contains(LogType::Error, ""));
+}
+
+TEST_F(SaveStoreRecovery, KeysSkippedAsUnchangedAreWholeAfterAKill) {
+  {
+    SaveStore store(folder.Path());
+    SaveHalfGeneration(store, 0);
+  }
+  int killedMidWrite = 0;
+  for (int delayUs : {0, 700, 1500, 2500, 4000, 6000, 9000, 13000, 17000, 31000}) {
+    SCOPED_TRACE("kill after " + std::to_string(delayUs) + " µs");
+    const int first = 1000 * (delayUs + 1);
+    Kill kill = KillDuringSaves(folder.Path(), first, delayUs, SaveHalfGeneration);
+    ASSERT_TRUE(kill.started);
+    ASSERT_TRUE(kill.signalled);
+    if (fs::exists(File().string() + "-journal")) ++killedMidWrite;
+
+    SaveStore store(folder.Path());
+    std::vector<int> generations;
+    for (int k = 0; k < kKeys; ++k) {
+      Generation g = store.Load("Key" + std::to_string(k), Generation{-1, k, {}});
+      EXPECT_EQ(g.payload, std::vector<int>(kPayload, g.generation + k)) << k;
+      if (k < kKeys / 2)
+        EXPECT_EQ(g.generation, 0) << k;
+      else
+        generations.push_back(g.generation);
+    }
+    EXPECT_EQ(generations, std::vector<int>(kKeys / 2, generations[0]));
+    EXPECT_GE(generations[0], first);
+  }
+  EXPECT_GT(killedMidWrite, 0);
   EXPECT_FALSE(log->Contains(LogType::Error, ""));
 }
 

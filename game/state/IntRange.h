@@ -1,0 +1,20 @@
+#pragma once
+#include <algorithm>
+#include <climits>
+
+namespace Data {
+
+// Sums of the run's counters (gold, return power, stack quantities, favour, counts) kept in the int
+// range: a result beyond it stops at the bound instead of overflowing.
+class IntRange {
+ public:
+  IntRange() = delete;
+
+  static constexpr int Clamp(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+  }
+  static constexpr int Add(int a, int b) { return Clamp(static_cast<long long>(a) + b); }
+  static constexpr int Sub(int a, int b) { return Clamp(static_cast<long long>(a) - b); }
+};
+
+}  // namespace Data
