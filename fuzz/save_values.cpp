@@ -18,6 +18,8 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/save/OrderedMapJson.h"
+#include "engine/save/SaveFormat.h"
+#include "engine/save/SaveWriter.h"
 #include "engine/save/SaveStore.h"
 #include "fuzz/ScratchStore.h"
 #include "game/state/AttrAllValue.h"
@@ -72,6 +74,14 @@ json ClampedPoints(const json& stored) {
   return clamped;
 }
 
+// The value as the store writes it, read back as a document.
+template <class T>
+json AsJson(const T& value) {
+  engine::SaveWriter writer;
+  engine::SaveFormat<T>::Write(writer, value);
+  return json::parse(writer.Text());
+}
+
 // `readable`, when given, is another form of the stored value that the read value may match.
 template <class T>
 void Check(fuzzing::ScratchStore& scratch, const char* type, const std::string& text, const T& defaultValue = T{},
@@ -80,10 +90,10 @@ void Check(fuzzing::ScratchStore& scratch, const char* type, const std::string& 
   json saved, back;
   try {
     T value = store.Load(kKey, defaultValue);
-    saved = value;
-    if (saved == json(defaultValue)) return;
+    saved = AsJson(value);
+    if (saved == AsJson(defaultValue)) return;
     store.Save(kBackKey, value);
-    back = store.Load(kBackKey, defaultValue);
+    back = AsJson(store.Load(kBackKey, defaultValue));
   } catch (const std::exception& e) {
     Fail(type, std::string("escaped the store: ") + e.what(), text);
   } catch (...) {
