@@ -4,46 +4,12 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-// The length of the well-formed UTF-8 sequence that starts at `at`, or 0 when there is none;
-// `bad` is then how many bytes the replacement covers (the lead byte and the continuation bytes
-// that still fitted it, never the byte that broke the sequence).
-std::size_t SequenceAt(std::string_view s, std::size_t at, std::size_t& bad) {
-  auto lead = static_cast<unsigned char>(s[at]);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
-  } else {
-    bad = 1;
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (at + i >= s.size()) {
-      bad = i;
-      return 0;
-    }
-    auto c = static_cast<unsigned char>(s[at + i]);
-    if (i > 1) low = 0x80, high = 0xBF;
-    if (c < low || c > high) {
-      bad = i;
-      return 0;
-    }
-  }
-  return length;
-}
 
 template <class Number>
 void AppendNumber(std::string& text, Number value) {
@@ -82,7 +48,7 @@ void SaveWriter::Text(std::string_view s) {
     auto c = static_cast<unsigned char>(s[i]);
     if (c >= 0x80) {
       std::size_t bad = 0;
-      if (std::size_t length = SequenceAt(s, i, bad)) {
+      if (std::size_t length = Utf8::CharacterAt(s, i, &bad)) {
         i += length;
         continue;
       }
