@@ -3,7 +3,12 @@
 # The check must fail: its exit status is 1.
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${CONTENT}/ DESTINATION ${WORK})
-file(COPY ${OVERLAY}/ DESTINATION ${WORK})
+# Copied file by file: file(COPY) passes over a file whose time stamp equals the one it would
+# replace, which is the rule in a fresh checkout.
+file(GLOB_RECURSE overlay RELATIVE ${OVERLAY} ${OVERLAY}/*)
+foreach(f ${overlay})
+  file(COPY_FILE ${OVERLAY}/${f} ${WORK}/${f})
+endforeach()
 execute_process(COMMAND ${GAME} --check-content --content ${WORK}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 string(REPLACE "${WORK}" "<content>" out "${out}")
