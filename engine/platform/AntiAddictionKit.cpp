@@ -1,5 +1,8 @@
 #include "engine/platform/AntiAddictionKit.h"
 
+#include <stdexcept>
+
+#include "engine/core/Loop.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformError.h"
 #include "engine/platform/SignInConfig.h"
@@ -43,14 +46,13 @@ void AntiAddictionKit::Check(const std::string& userID, bool platformUser) {
 }
 
 Routine AntiAddictionKit::Deliver(std::weak_ptr<State> state, AntiAddictionOutcomes::Results results) {
-  int elapsed = 0;
-  bool first = true;
+  Loop* loop = Loop::Current();
+  if (!loop) throw std::logic_error("an anti-addiction check with no loop running");
+  const double startMs = loop->Time() * 1000;
+  // Never from inside Check itself: a result due at once comes with the next frame.
+  if (!results.empty() && results.front().afterMs == 0) co_await NextFrame{};
   for (const auto& result : results) {
-    // Never from inside Check itself: a result due at once comes with the next frame.
-    if (first && result.afterMs == 0) co_await NextFrame{};
-    first = false;
-    co_await Delay(result.afterMs - elapsed);
-    elapsed = result.afterMs;
+    co_await Delay(startMs + result.afterMs - loop->Time() * 1000);
     std::shared_ptr<State> s = state.lock();
     if (!s) co_return;
     Log::Info("[Platform] anti-addiction: result {}", result.code);
