@@ -18,7 +18,8 @@ namespace engine::platform {
 // user of the save folder lives in its ProfileFile. Every call answers after its outcome's delay of
 // game time, on the main thread, with the outcome set for it (SignInOutcomes; by default
 // everything succeeds), and logs what it did without any setting, token or openid. Errors are
-// PlatformError. A call whose service is gone before it answers ends with SequenceCancelled.
+// PlatformError; a call before Start throws kNotStarted at once. A call whose service is gone
+// before it answers ends with SequenceCancelled.
 class SignInService {
  public:
   // Makes the openid of a first sign-in: 32 lowercase hex digits.
