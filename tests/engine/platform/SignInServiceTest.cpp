@@ -202,6 +202,16 @@ TEST_F(SignInServiceTest, CallsBeforeTheStartAndAnswersAfterTheServiceIsGoneFail
   EXPECT_THROW(Await(e.GetLoop(), std::move(pending)), engine::SequenceCancelled);
 }
 
+TEST_F(SignInServiceTest, AProfileThatCannotBeWrittenIsLoggedAndTheSignInStillAnswers) {
+  auto blocked = folder.Path() / "blocked";
+  std::ofstream(blocked) << "a file where the folder should be";
+  SignInService s(ProfileFile(blocked, {}), [] { return kOpenid; });
+  s.Start(kConfig);
+  EXPECT_EQ(Await(e.GetLoop(), s.SignIn()).nickname, "深渊旅人");
+  EXPECT_TRUE(sink->Contains(engine::LogType::Error, "the profile could not be written"));
+  EXPECT_EQ(Await(e.GetLoop(), s.FetchProfile()).openid, kOpenid);  // kept for this run
+}
+
 TEST(SignInServiceOpenidTest, ARandomOpenidIs32LowercaseHexDigits) {
   std::string a = SignInService::RandomOpenid();
   EXPECT_TRUE(ProfileFile::IsOpenid(a)) << a;
