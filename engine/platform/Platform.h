@@ -34,8 +34,8 @@ class Platform : public CurrentInstance<Platform> {
 
   const std::filesystem::path& SaveFolder() const { return saveFolder_; }
   const PlatformSettings& Settings() const { return settings_; }
-  // The leaderboard's outcomes, for the leaderboard stand-in to take.
-  LeaderboardOutcomes& Leaderboard() { return leaderboard_; }
+  // The leaderboard's outcomes, for the leaderboard stand-in to take (it is made apart).
+  LeaderboardOutcomes& GetLeaderboardOutcomes() { return leaderboard_; }
   SignInService& SignIn() { return signIn_; }
   AntiAddictionKit& AntiAddiction() { return antiAddiction_; }
 

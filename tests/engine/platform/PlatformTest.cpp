@@ -29,7 +29,7 @@ TEST(PlatformTest, TheEngineHoldsThePlatformMadeFromItsFilesAndTheStandInsAnswer
   EXPECT_EQ(p.Settings().clientID.size(), 18u);
   EXPECT_EQ(p.SignIn().Outcomes().login.Next()->Code(), 80002);
   EXPECT_EQ(p.SignIn().Outcomes().nickname.Next(), "甲");
-  EXPECT_EQ(p.Leaderboard().seed.at(0).username, "a");
+  EXPECT_EQ(p.GetLeaderboardOutcomes().seed.at(0).username, "a");
   EXPECT_EQ(p.AntiAddiction().Outcomes().results.Next().at(0).code, 1001);
 }
 
