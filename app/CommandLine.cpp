@@ -18,6 +18,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     else if (a == "--save-dir") cl.saveDir = value(i, a);
     else if (a == "--screenshot") cl.screenshot = value(i, a);
     else if (a == "--font") cl.font = value(i, a);
+    else if (a == "--platform") cl.platform = value(i, a);
     else throw std::invalid_argument("unknown option '" + a + "'");
   }
   return cl;
@@ -25,6 +26,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 
 std::string CommandLine::Usage() {
   return "usage: game [--check-content] [--headless] [--script FILE] [--content DIR] [--save-dir DIR] [--screenshot FILE] [--font FILE]\n"
+         "            [--platform FILE]\n"
          "  without --headless the game opens its window\n"
          "  --headless        run the automation console on the virtual clock (commands from stdin or --script)\n"
          "  --check-content   load every table of the content folder, print each error and warning; exit 0 only\n"
@@ -34,5 +36,7 @@ std::string CommandLine::Usage() {
          "  --save-dir DIR    the folder of the save file\n"
          "  --screenshot FILE after the script, draw the current frame into a PNG file (no display needed;\n"
          "                    runs headless)\n"
-         "  --font FILE       the Chinese text font (default: $GAME_FONT, else Debian's fonts-noto-cjk)\n";
+         "  --font FILE       the Chinese text font (default: $GAME_FONT, else Debian's fonts-noto-cjk)\n"
+         "  --platform FILE   what the game platform's stand-ins answer (JSON; settings/README.md lists the\n"
+         "                    keys); without it every sign-in and check succeeds\n";
 }

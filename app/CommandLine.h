@@ -11,6 +11,7 @@ struct CommandLine {
   std::string saveDir;     // --save-dir DIR
   std::string screenshot;  // --screenshot FILE
   std::string font;        // --font FILE: the Chinese text font (else GAME_FONT, else Debian's)
+  std::string platform;    // --platform FILE: what the platform's stand-ins answer (else all succeeds)
 
   static CommandLine Parse(int argc, char** argv);
   static std::string Usage();

@@ -14,6 +14,11 @@ std::filesystem::path GameSetup::SaveDir(const CommandLine& cl) {
   return cl.saveDir.empty() ? engine::SaveStore::DefaultFolder(AppFolder) : std::filesystem::path(cl.saveDir);
 }
 
+std::filesystem::path GameSetup::PlatformSettingsFile() {
+  const char* file = std::getenv("GAME_PLATFORM_SETTINGS");
+  return file && *file ? std::filesystem::path(file) : std::filesystem::path(GAME_DEFAULT_SETTINGS_DIR) / "platform.json";
+}
+
 std::unique_ptr<GameSession> GameSetup::Start(const CommandLine& cl) {
   static bool consoleLog = false;
   if (!consoleLog) {
@@ -22,6 +27,9 @@ std::unique_ptr<GameSession> GameSetup::Start(const CommandLine& cl) {
   }
   engine::Engine::Options options;
   options.contentDir = ContentDir(cl);
+  options.platform.saveFolder = SaveDir(cl);
+  options.platform.settingsFile = PlatformSettingsFile();
+  options.platform.outcomesFile = cl.platform;
   if (const char* web = std::getenv("GAME_WEB_ADDRESS")) options.app.webAddress = web;
   return std::make_unique<GameSession>(std::make_unique<engine::SaveStore>(SaveDir(cl), Data::GameSave::Tag),
                                        std::move(options));

@@ -15,5 +15,8 @@ class GameSetup {
 
   static std::filesystem::path ContentDir(const CommandLine& cl);
   static std::filesystem::path SaveDir(const CommandLine& cl);
+  // The platform's settings file: $GAME_PLATFORM_SETTINGS, else the repository's settings/platform.json.
+  static std::filesystem::path PlatformSettingsFile();
+  // Throws engine::platform::PlatformFileError when a platform file cannot be used.
   static std::unique_ptr<GameSession> Start(const CommandLine& cl);
 };

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
+#include "engine/platform/PlatformFileError.h"
 #include "game/data/ContentCheck.h"
 
 #ifdef GAME_HAS_DESKTOP
@@ -29,19 +30,10 @@ int WriteScreenshot(engine::Engine& engine, const CommandLine& cl) {
 }  // namespace
 #endif
 
-int main(int argc, char** argv) {
-  CommandLine cl;
-  try {
-    cl = CommandLine::Parse(argc, argv);
-  } catch (const std::exception& e) {
-    std::cerr << "game: " << e.what() << "\n" << CommandLine::Usage();
-    return 2;
-  }
-  if (cl.help) {
-    std::cout << CommandLine::Usage();
-    return 0;
-  }
-  if (cl.checkContent) return Data::ContentCheck::Run(GameSetup::ContentDir(cl), std::cout);
+namespace {
+
+// Starts the window or the console as the command line asks; the result is the exit code.
+int Play(const CommandLine& cl) {
 #ifdef GAME_HAS_DESKTOP
   // A screenshot is drawn off-screen: it needs no window, so it runs headless.
   if (!cl.screenshot.empty())
@@ -64,4 +56,28 @@ int main(int argc, char** argv) {
   }
   return HeadlessRunner::Run(cl);
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  try {
+    cl = CommandLine::Parse(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "game: " << e.what() << "\n" << CommandLine::Usage();
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+  if (cl.checkContent) return Data::ContentCheck::Run(GameSetup::ContentDir(cl), std::cout);
+  try {
+    return Play(cl);
+  } catch (const engine::platform::PlatformFileError& e) {
+    // A platform file that cannot be used stops the game before it starts.
+    std::cerr << "game: " << e.what() << "\n";
+    return 2;
+  }
 }

@@ -5,7 +5,8 @@
 namespace engine {
 
 Engine::Engine(Options options)
-    : loop_(scene_), assets_(std::move(options.contentDir)), app_(std::move(options.app)) {
+    : loop_(scene_), assets_(std::move(options.contentDir)), app_(std::move(options.app)),
+      platform_(std::move(options.platform)) {
   previousRandom_ = Random::Install(std::move(options.random));
 }
 

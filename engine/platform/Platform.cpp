@@ -1,0 +1,28 @@
+#include "engine/platform/Platform.h"
+
+#include <stdexcept>
+
+namespace engine::platform {
+
+Platform::Platform(Options options)
+    : Platform(options, options.outcomesFile.empty() ? Outcomes{} : Outcomes::Load(options.outcomesFile)) {}
+
+Platform::Platform(Options options, Outcomes outcomes)
+    : saveFolder_(options.saveFolder),
+      settings_(options.settingsFile.empty() ? PlatformSettings{} : PlatformSettings::Load(options.settingsFile)),
+      leaderboard_(std::move(outcomes.leaderboard)),
+      signIn_(ProfileFile(options.saveFolder, options.clock), std::move(options.makeOpenid)) {
+  signIn_.Outcomes() = std::move(outcomes.signIn);
+  antiAddiction_.Outcomes() = std::move(outcomes.antiAddiction);
+}
+
+Platform::~Platform() = default;
+
+Platform& Platform::Current() {
+  if (!CurrentOrNull()) throw std::logic_error("no game platform is installed");
+  return *CurrentOrNull();
+}
+
+bool Platform::HasCurrent() { return CurrentOrNull() != nullptr; }
+
+}  // namespace engine::platform

@@ -1,0 +1,52 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/CurrentInstance.h"
+#include "engine/platform/AntiAddictionKit.h"
+#include "engine/platform/Outcomes.h"
+#include "engine/platform/PlatformSettings.h"
+#include "engine/platform/SignInService.h"
+
+namespace engine::platform {
+
+// The local stand-ins of the game platform, made together and reachable like the assets: the save
+// folder they keep their files in, the settings of the build they are started with, the outcomes
+// they answer with, the sign-in service and the anti-addiction kit.
+class Platform : public CurrentInstance<Platform> {
+ public:
+  struct Options {
+    std::filesystem::path saveFolder;    // empty: the stand-ins keep their files in memory
+    std::filesystem::path settingsFile;  // empty: no settings (every value empty)
+    std::filesystem::path outcomesFile;  // empty: everything succeeds
+    // Stamps the names of files copied aside; the real clock when empty.
+    std::function<std::chrono::system_clock::time_point()> clock;
+    SignInService::OpenidMaker makeOpenid;  // random when empty
+  };
+
+  // Reads the settings and outcomes files; a PlatformFileError names the file and key of a fault.
+  explicit Platform(Options options);
+  ~Platform();
+
+  static Platform& Current();
+  static bool HasCurrent();
+
+  const std::filesystem::path& SaveFolder() const { return saveFolder_; }
+  const PlatformSettings& Settings() const { return settings_; }
+  // The leaderboard's outcomes, for the leaderboard stand-in to take (it is made apart).
+  LeaderboardOutcomes& GetLeaderboardOutcomes() { return leaderboard_; }
+  SignInService& SignIn() { return signIn_; }
+  AntiAddictionKit& AntiAddiction() { return antiAddiction_; }
+
+ private:
+  Platform(Options options, Outcomes outcomes);
+
+  std::filesystem::path saveFolder_;
+  PlatformSettings settings_;
+  LeaderboardOutcomes leaderboard_;
+  SignInService signIn_;
+  AntiAddictionKit antiAddiction_;
+};
+
+}  // namespace engine::platform
