@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/json/JsonText.h"
 #include "engine/json/JsonValue.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ class JsonDocument {
   RowIterator end() const { return {this, RowCount()}; }
 
   // How deep arrays and objects may nest; deeper text is refused as malformed.
-  static constexpr int kMaxDepth = 256;
+  static constexpr int kMaxDepth = JsonText::kMaxDepth;
 
  private:
   JsonDocument(std::unique_ptr<nlohmann::ordered_json> root, std::unique_ptr<std::string> asset);

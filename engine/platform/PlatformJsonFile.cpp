@@ -6,27 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonText.h"
 #include "engine/platform/PlatformFileError.h"
 
 namespace engine::platform {
-namespace {
-
-// The line and column (both from 1) of the byte at `offset`, counting characters, not bytes.
-std::pair<std::size_t, std::size_t> Place(const std::string& text, std::size_t offset) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < std::min(offset, text.size()); ++i) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    if (byte == '\n') {
-      ++line;
-      column = 1;
-    } else if ((byte & 0xC0) != 0x80) {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
-}  // namespace
 
 PlatformJsonFile::PlatformJsonFile(std::filesystem::path file) : file_(std::move(file)) {
   std::ifstream in(file_, std::ios::binary);
@@ -36,12 +19,12 @@ PlatformJsonFile::PlatformJsonFile(std::filesystem::path file) : file_(std::move
   std::stringstream buffer;
   buffer << in.rdbuf();
   std::string text = buffer.str();
-  try {
-    root_ = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The byte given is the one after the fault.
-    auto [line, column] = Place(text, e.byte > 0 ? e.byte - 1 : 0);
-    throw PlatformFileError(fmt::format("{}: no valid JSON at line {}, column {}", file_.string(), line, column));
+  // The parser's reason is left out: it may quote the file, and a settings file holds a token.
+  JsonText::Failure failure;
+  if (!JsonText::Parse(text, root_, failure)) {
+    if (failure.tooDeep) throw PlatformFileError(fmt::format("{}: no valid JSON: nested too deep", file_.string()));
+    throw PlatformFileError(
+        fmt::format("{}: no valid JSON at line {}, column {}", file_.string(), failure.line, failure.column));
   }
 }
 

@@ -103,6 +103,7 @@ TEST_F(OutcomesTest, ABadFileIsRefusedNamingTheFileAndTheKeyPath) {
   const Case cases[] = {
       {R"({"signIn": )", "no valid JSON at line 1, column 12"},
       {"{\n  \"signIn\": {\"login\": tru}\n}", "no valid JSON at line 2, column 26"},
+      {R"({"signIn": {"delayMs": 1e999}})", "no valid JSON at line 1, column 28"},
       {"[]", "must be an object"},
       {R"({"signin": {}})", "signin: unknown key"},
       {R"({"signIn": {"logn": "ok"}})", "signIn.logn: unknown key"},
