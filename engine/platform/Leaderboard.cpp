@@ -8,16 +8,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/save/SaveFileBackup.h"
+#include "engine/save/SqliteCheck.h"
 
 namespace engine::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsCorruption(int code) {
-  int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
@@ -123,7 +119,7 @@ std::optional<LeaderboardFailure> Leaderboard::Open() {
     if (!failure) return std::nullopt;
     int code = db_ != nullptr ? sqlite3_extended_errcode(db_) : rc;
     Close();
-    if (attempt > 0 || !(IsCorruption(code) || failure->code == SQLITE_CORRUPT)) {
+    if (attempt > 0 || !(SqliteCheck::IsCorruption(code) || failure->code == SQLITE_CORRUPT)) {
       failure->code = kStorageFailed;
       return failure;
     }
@@ -134,22 +130,14 @@ std::optional<LeaderboardFailure> Leaderboard::Open() {
 
 std::optional<LeaderboardFailure> Leaderboard::Setup() {
   if (auto f = Exec("PRAGMA journal_mode=DELETE")) return f;
-  // Reads every page, so a scribbled file shows now rather than in the middle of a query.
-  sqlite3_stmt* check = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
   std::string verdict;
-  if (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
-    verdict = ColumnText(check, 0);
-    rc = SQLITE_OK;
-  }
-  std::optional<LeaderboardFailure> failure;
-  if (rc != SQLITE_OK) failure = StorageFailure("quick_check", rc);
-  sqlite3_finalize(check);
-  if (failure) return failure;
+  if (int rc = SqliteCheck::QuickCheck(db_, verdict); rc != SQLITE_OK)
+    return LeaderboardFailure{kStorageFailed, "quick_check: " + verdict};
   if (verdict != "ok") return LeaderboardFailure{SQLITE_CORRUPT, "quick_check: " + verdict};
 
   if (auto f = Exec(kSchema)) return f;
   statements_ = std::make_unique<Statements>();
+  int rc = SQLITE_OK;
   for (auto& [sql, statement] : statements_->All()) {
     rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
     if (rc == SQLITE_OK) continue;
@@ -158,6 +146,7 @@ std::optional<LeaderboardFailure> Leaderboard::Setup() {
     return StorageFailure("prepare", rc);
   }
 
+  std::optional<LeaderboardFailure> failure;
   sqlite3_stmt* last = nullptr;
   rc = sqlite3_prepare_v2(db_, "SELECT coalesce(max(reached), 0) FROM statistics", -1, &last, nullptr);
   if (rc == SQLITE_OK && (rc = sqlite3_step(last)) == SQLITE_ROW) {

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/save/SaveFileBackup.h"
+#include "engine/save/SqliteCheck.h"
 
 namespace engine {
 namespace {
@@ -15,11 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kRefused = "存档无法读取且未能备份, 本次运行不再写入它";
-
-bool IsCorruption(int code) {
-  int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
 
 }  // namespace
 
@@ -65,7 +61,7 @@ bool SaveStore::Open(bool create, std::string& error) {
   Forget();  // a file opened anew: nothing is known of what it holds
   if (!failure) return true;
   Close();
-  if (!IsCorruption(failure->code)) {
+  if (!SqliteCheck::IsCorruption(failure->code)) {
     error = failure->message;
     return false;
   }
@@ -84,17 +80,8 @@ std::optional<SaveStore::Failure> SaveStore::Setup() {
   for (const char* pragma : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL"})
     if (auto f = Exec(pragma)) return f;
 
-  // Reads every page, so a truncated or scribbled file shows now rather than halfway through a load.
-  sqlite3_stmt* check = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
   std::string verdict;
-  if (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
-    if (const unsigned char* text = sqlite3_column_text(check, 0)) verdict = reinterpret_cast<const char*>(text);
-    rc = SQLITE_OK;
-  }
-  Failure failure = LastFailure(rc);
-  sqlite3_finalize(check);
-  if (rc != SQLITE_OK) return failure;
+  if (int rc = SqliteCheck::QuickCheck(db_, verdict); rc != SQLITE_OK) return Failure{rc, verdict};
   if (verdict != "ok") return Failure{SQLITE_CORRUPT, "quick_check: " + verdict};
 
   if (auto f = Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID"))
@@ -103,7 +90,7 @@ std::optional<SaveStore::Failure> SaveStore::Setup() {
                                 std::pair{"INSERT INTO kv(key, value) VALUES(?1, ?2) "
                                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                                           &upsert_}}) {
-    rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+    int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
     if (rc == SQLITE_OK) continue;
     // A table of that name with other columns: a file of someone else's, not a save.
     if ((rc & 0xff) == SQLITE_ERROR) return Failure{SQLITE_CORRUPT, sqlite3_errmsg(db_)};
@@ -157,7 +144,7 @@ void SaveStore::Write(const std::string& key, SaveWriter& writer) {
     if (!f) f = Put(key, text);
     if (f) {
       FailWrite(key, f->message);
-      if (IsCorruption(f->code)) HandleBadFile(f->message);
+      if (SqliteCheck::IsCorruption(f->code)) HandleBadFile(f->message);
       return;
     }
     (batchDepth_ > 0 ? pending_ : written_).insert_or_assign(key, writer.Take());
@@ -263,7 +250,7 @@ std::optional<nlohmann::json> SaveStore::LoadJson(const std::string& key) {
   sqlite3_reset(select_);
   sqlite3_clear_bindings(select_);
   if (failure) {
-    if (IsCorruption(failure->code))
+    if (SqliteCheck::IsCorruption(failure->code))
       HandleBadFile(failure->message);
     else
       ReportBadValue(key, failure->message);
