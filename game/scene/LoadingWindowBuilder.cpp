@@ -7,6 +7,7 @@
 namespace {
 
 constexpr engine::Color kNight{0.08f, 0.09f, 0.16f, 1};
+constexpr engine::Color kDusk{0.16f, 0.12f, 0.22f, 1};
 constexpr engine::Color kBarBack{0.25f, 0.25f, 0.32f, 1};
 constexpr engine::Color kBarFill{0.85f, 0.62f, 0.25f, 1};
 
@@ -43,10 +44,17 @@ UI::LoadingWindow& LoadingWindowBuilder::Build(engine::GameObject& canvas) {
 }
 
 UI::LoginWindow& LoadingWindowBuilder::BuildLogin(engine::GameObject& canvas) {
-  auto& window = Screen(canvas, "LoginWindow");
+  auto& window = UiParts::Window(canvas, "LoginWindow", {0, 0, 1080, 1920});
+  window.GetComponent<engine::Image>()->color = kNight;
+  auto& login = window.AddComponent<UI::LoginWindow>();
+  // The old background shows until the game is entered; the new one from then on.
+  login.oldBackground = &UiParts::Picture(window, "oldBackground", "UI/Login/old", {0, 0, 1080, 1920}, kNight).Owner();
+  login.newBackground = &UiParts::Picture(window, "newBackground", "UI/Login/new", {0, 0, 1080, 1920}, kDusk).Owner();
+  login.newBackground->SetActive(false);
+  UiParts::Label(window, "Title", "深渊边境", {90, 560, 900, 160}, 96);
   UiParts::Label(window, "Hint", "点击按钮登录游戏", {90, 1260, 900, 60}, 34);
-  UiParts::CaptionedButton(window, "LoginBtn", "登录", {340, 1360, 400, 120});
+  login.QuilloLoginBtn = &UiParts::CaptionedButton(window, "LoginBtn", "登录", {340, 1360, 400, 120});
   // Active but transparent and taking no input: a self-fading screen fades itself in.
   UiParts::StartHidden(window, true);
-  return window.AddComponent<UI::LoginWindow>();
+  return login;
 }

@@ -1,5 +1,6 @@
 #include "game/scene/UiParts.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -36,6 +37,18 @@ engine::TextLabel& UiParts::Label(engine::GameObject& parent, const std::string&
   label.color = kText;
   label.fontSize = fontSize;
   return label;
+}
+
+engine::Image& UiParts::Picture(engine::GameObject& parent, const std::string& name, const std::string& path,
+                               engine::Rect rect, engine::Color color) {
+  engine::GameObject& o = parent.AddChild(name);
+  Place(o, rect);
+  auto& image = o.AddComponent<engine::Image>();
+  image.color = color;
+  image.raycastTarget = false;
+  if (engine::Assets::HasCurrent()) image.SetSprite(path);
+  else image.spritePath = path;
+  return image;
 }
 
 engine::Button& UiParts::CaptionedButton(engine::GameObject& parent, const std::string& name,

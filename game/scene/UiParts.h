@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/TextLabel.h"
 
 // Small pieces the window builders put together: dimming layers, window panels, labels and
@@ -22,6 +23,10 @@ class UiParts {
   static engine::GameObject& Window(engine::GameObject& parent, const std::string& name, engine::Rect rect);
   static engine::TextLabel& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                                   engine::Rect rect, float fontSize = 40);
+  // A picture loaded from the content folder (the panel colour stands in while it is missing); it
+  // takes no presses.
+  static engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& path,
+                                engine::Rect rect, engine::Color color);
   // A button with its caption in a child label "Text".
   static engine::Button& CaptionedButton(engine::GameObject& parent, const std::string& name,
                                          const std::string& caption, engine::Rect rect);

@@ -1,0 +1,28 @@
+#include "game/scene/StartMenuBuilder.h"
+
+#include "engine/widgets/Image.h"
+#include "game/scene/UiParts.h"
+
+namespace {
+
+constexpr engine::Color kMenu{0.10f, 0.11f, 0.19f, 1};
+constexpr engine::Color kCover{0.02f, 0.02f, 0.05f, 1};
+
+}  // namespace
+
+engine::GameObject& StartMenuBuilder::Build(engine::GameObject& canvas, UIManager& ui) {
+  auto& menu = UiParts::Window(canvas, "StartMenu", {0, 0, 1080, 1920});
+  menu.GetComponent<engine::Image>()->color = kMenu;
+  UiParts::Label(menu, "Title", "深渊边境", {90, 420, 900, 160}, 96);
+  UiParts::CaptionedButton(menu, "settingBtn", "设置", {780, 60, 240, 100}).AddListener([&ui] { ui.SettingWindow(); });
+  UiParts::StartHidden(menu);
+  ui.main = &menu;
+  return menu;
+}
+
+engine::GameObject& StartMenuBuilder::BuildCover(engine::GameObject& canvas) {
+  engine::GameObject& cover = canvas.AddChild("EntryCover");
+  cover.SetRect(0, 0, 1080, 1920);
+  cover.AddComponent<engine::Image>().color = kCover;
+  return cover;
+}

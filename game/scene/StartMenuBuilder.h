@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "game/ui/UIManager.h"
+
+// The start menu (the window manager's `main`), shown when the game is entered without a run in
+// progress, and the cover (`g`) that hides every game screen until then.
+class StartMenuBuilder {
+ public:
+  // The title and the settings button; the run's own buttons are added by their screens' builders.
+  // Starts hidden: the entry fades it in.
+  static engine::GameObject& Build(engine::GameObject& canvas, UIManager& ui);
+  // Full screen and opaque, lying over the start menu and every later screen, under the login window.
+  static engine::GameObject& BuildCover(engine::GameObject& canvas);
+};
