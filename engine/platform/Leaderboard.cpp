@@ -50,6 +50,7 @@ struct Leaderboard::Statements {
   sqlite3_stmt* entry = nullptr;
   sqlite3_stmt* place = nullptr;
   sqlite3_stmt* statistics = nullptr;
+  sqlite3_stmt* memberNamed = nullptr;
 
   std::vector<std::pair<const char*, sqlite3_stmt**>> All() {
     return {
@@ -71,6 +72,7 @@ struct Leaderboard::Statements {
          "(SELECT count(*) FROM statistics WHERE statistic = ?1 AND value = ?2 AND reached < ?3)",
          &place},
         {"SELECT statistic, value FROM statistics WHERE member = ?1 ORDER BY statistic", &statistics},
+        {"SELECT id FROM members WHERE username = ?1 ORDER BY id LIMIT 1", &memberNamed},
     };
   }
   ~Statements() {
@@ -79,7 +81,8 @@ struct Leaderboard::Statements {
 };
 
 Leaderboard::Leaderboard(fs::path folder, Clock clock)
-    : folder_(std::move(folder)), file_(folder_ / kFileName), clock_(std::move(clock)) {
+    : folder_(std::move(folder)), file_(folder_.empty() ? fs::path(":memory:") : folder_ / kFileName),
+      clock_(std::move(clock)) {
   if (!clock_) clock_ = [] { return std::chrono::system_clock::now(); };
 }
 
@@ -110,7 +113,7 @@ std::optional<LeaderboardFailure> Leaderboard::Open() {
   if (db_ != nullptr) return std::nullopt;
   if (refused_) return LeaderboardFailure{kStorageFailed, "排行榜文件无法读取且未能备份: " + file_.string()};
   std::error_code ec;
-  fs::create_directories(folder_, ec);
+  if (!folder_.empty()) fs::create_directories(folder_, ec);
   if (ec) return LeaderboardFailure{kStorageFailed, folder_.string() + ": " + ec.message()};
   for (int attempt = 0;; ++attempt) {
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -422,6 +425,22 @@ LeaderboardReply<std::map<std::string, double>> Leaderboard::Statistics(const Le
   else
     Log::Info("[Platform] leaderboard: {} statistics of {}", reply.value.size(), user.username);
   return reply;
+}
+
+LeaderboardReply<std::map<std::string, double>> Leaderboard::StatisticsOfName(const std::string& username) {
+  if (std::optional<LeaderboardFailure> failure = Open()) return {failure, {}};
+  sqlite3_stmt* s = statements_->memberNamed;
+  BindText(s, 1, username);
+  int rc = sqlite3_step(s);
+  std::optional<std::string> id;
+  if (rc == SQLITE_ROW) id = ColumnText(s, 0);
+  Reset(s);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return {StorageFailure("read", rc), {}};
+  if (!id) {
+    Log::Info("[Platform] leaderboard: no member named {}", username);
+    return {LeaderboardFailure{kBadRequest, "没有这个成员: " + username}, {}};
+  }
+  return Statistics(LeaderboardUser{*id, username, nullptr});
 }
 
 }  // namespace engine::platform

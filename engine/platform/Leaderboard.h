@@ -83,6 +83,7 @@ class Leaderboard {
   static constexpr int kStorageFailed = 50001;
 
   // `clock` stamps the names of copies set aside (the real clock when empty). Nothing is opened yet.
+  // Without a folder the board is kept in memory.
   explicit Leaderboard(std::filesystem::path folder, Clock clock = {});
   ~Leaderboard();
   Leaderboard(const Leaderboard&) = delete;
@@ -119,6 +120,8 @@ class Leaderboard {
                                                                int limit, const std::vector<std::string>& userKeys);
   // Every statistic the user has, by name.
   LeaderboardReply<std::map<std::string, double>> Statistics(const LeaderboardUser& user);
+  // The same of the first member with that user name; kBadRequest when there is none.
+  LeaderboardReply<std::map<std::string, double>> StatisticsOfName(const std::string& username);
 
  private:
   struct Statements;

@@ -10,7 +10,7 @@ Platform::Platform(Options options)
 Platform::Platform(Options options, Outcomes outcomes)
     : saveFolder_(options.saveFolder),
       settings_(options.settingsFile.empty() ? PlatformSettings{} : PlatformSettings::Load(options.settingsFile)),
-      leaderboard_(std::move(outcomes.leaderboard)),
+      leaderboard_(options.saveFolder, std::move(outcomes.leaderboard), options.clock),
       signIn_(ProfileFile(options.saveFolder, options.clock), std::move(options.makeOpenid)) {
   signIn_.Outcomes() = std::move(outcomes.signIn);
   antiAddiction_.Outcomes() = std::move(outcomes.antiAddiction);

@@ -5,6 +5,7 @@
 
 #include "engine/core/CurrentInstance.h"
 #include "engine/platform/AntiAddictionKit.h"
+#include "engine/platform/LeaderboardService.h"
 #include "engine/platform/Outcomes.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/SignInService.h"
@@ -13,7 +14,7 @@ namespace engine::platform {
 
 // The local stand-ins of the game platform, made together and reachable like the assets: the save
 // folder they keep their files in, the settings of the build they are started with, the outcomes
-// they answer with, the sign-in service and the anti-addiction kit.
+// they answer with, the sign-in service, the leaderboard and the anti-addiction kit.
 class Platform : public CurrentInstance<Platform> {
  public:
   struct Options {
@@ -34,8 +35,7 @@ class Platform : public CurrentInstance<Platform> {
 
   const std::filesystem::path& SaveFolder() const { return saveFolder_; }
   const PlatformSettings& Settings() const { return settings_; }
-  // The leaderboard's outcomes, for the leaderboard stand-in to take (it is made apart).
-  LeaderboardOutcomes& GetLeaderboardOutcomes() { return leaderboard_; }
+  LeaderboardService& GetLeaderboard() { return leaderboard_; }
   SignInService& SignIn() { return signIn_; }
   AntiAddictionKit& AntiAddiction() { return antiAddiction_; }
 
@@ -44,7 +44,7 @@ class Platform : public CurrentInstance<Platform> {
 
   std::filesystem::path saveFolder_;
   PlatformSettings settings_;
-  LeaderboardOutcomes leaderboard_;
+  LeaderboardService leaderboard_;
   SignInService signIn_;
   AntiAddictionKit antiAddiction_;
 };

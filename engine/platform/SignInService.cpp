@@ -32,7 +32,9 @@ struct SignInService::State {
     file.Save(*stored);
     return User();
   }
-  PlatformUser User() const { return {stored->profile.username, stored->profile.nickname}; }
+  PlatformUser User() const {
+    return {stored->profile.username, stored->profile.nickname, "user/" + stored->profile.openid};
+  }
 };
 
 SignInService::SignInService(ProfileFile file, OpenidMaker makeOpenid)

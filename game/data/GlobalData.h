@@ -8,6 +8,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/platform/PlatformProfile.h"
 #include "game/battle/BattleAttr.h"
 #include "game/data/EnumGroup.h"
 
@@ -70,6 +71,8 @@ class GlobalData {
   // "UI/Quality/buff/{n}" for 1 to 5, "UI/Talent/{n}" for 1 to 4. Each key is taken once: a second
   // call changes nothing.
   static void PreLoad();
+  // The signed-in player's platform profile, kept by the login; none before it.
+  static inline std::optional<engine::platform::PlatformProfile> PlayerInfo;
   // Builds EquipQuality from the loaded equipment table: six lists, the ids of quality q in table
   // order in list q - 1 (a second call builds them anew). Called after the new-format tables have
   // loaded; an equipment row of a quality outside 1 to 6 throws Data::CellError naming the table

@@ -4,6 +4,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/tasks/SequenceCancelled.h"
 #include "engine/tasks/Wait.h"
 #include "game/data/StartUpData.h"
@@ -13,7 +14,13 @@
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
 #include "game/events/EventManager.h"
+#include "game/battle/Display.h"
+#include "game/data/GlobalData.h"
+#include "game/platform/AntiAddictionSys.h"
+#include "game/platform/SDKManager.h"
+#include "game/ui/AntiAddictionOverLayer.h"
 #include "game/ui/ExceptionHandler.h"
+#include "game/ui/LoadDataWindow.h"
 #include "game/ui/ExceptionWindow.h"
 #include "game/ui/LoginWindow.h"
 #include "game/ui/MsgDialog.h"
@@ -61,9 +68,13 @@ void GameManager::ShowFailure(const std::exception_ptr& failure) {
 }
 
 engine::Task<> GameManager::StartUpSteps() {
-  // 1-4: the managers beside the controller, the bus handlers, the loading bar.
+  // 1-4: the managers beside the controller, the gate's references, the bus handlers, the loading bar.
   _uiManager = Owner().GetComponent<UIManager>();
   Need(_uiManager, "界面管理");
+  sdkManager = Owner().GetComponent<SDKManager>();
+  Need(sdkManager, "平台");
+  Sys::AntiAddictionSys::Aaol = aaol;
+  Sys::AntiAddictionSys::GM = this;
   EventManager::Register(this, &GameManager::ExpHandle);
   Need(loadingWindow, "加载界面").Init();
 
@@ -99,6 +110,8 @@ engine::Task<> GameManager::StartUpSteps() {
   Need(audioManager, "音频").Init();
   EventManager::Broadcast(Event::Audio::changeBGM{});
   Need(Need(_uiManager, "界面管理").settingWindow, "设置界面").Init();
+  Need(sdkManager, "平台").InitSDK();
+  Sys::AntiAddictionSys::Init();
   EventManager::Register<Event::Msg::Push>(this, &GameManager::PushTextOpenDialog);
   EventManager::Register<Event::Msg::Push2>(this, &GameManager::PushTextOpenDialog);
   EventManager::Register<Event::Msg::Push3>(this, &GameManager::PushTextOpenDialog);
@@ -126,6 +139,86 @@ void GameManager::InEnd(const UI::LoadingWindow::EndAnim&) {
   }
 }
 
+void GameManager::LoginTrigger() {
+  // One sequence at a time: the cover keeps a second press away, this keeps a second call away.
+  if (_loggingIn || _entered) return;
+  LoginSequence();
+}
+
+engine::Routine GameManager::LoginSequence() {
+  _loggingIn = true;
+  bool reachedCheck = false;
+  try {
+    Need(aaol, "防沉迷遮罩").Open();
+    SDKManager& sdk = Need(sdkManager, "平台");
+    bool signedIn = co_await sdk.CheckLogin(true);
+    if (!signedIn) signedIn = co_await sdk.Login(true);
+    if (signedIn) {
+      engine::platform::PlatformProfile profile =
+          co_await engine::platform::Platform::Current().SignIn().FetchProfile();
+      Data::GlobalData::PlayerInfo = profile;
+      engine::Log::Info("Quillo 登录成功");
+      Sys::AntiAddictionSys::Check(profile.openid);
+      reachedCheck = true;
+    }
+  } catch (const engine::SequenceCancelled&) {
+    throw;
+  } catch (...) {
+    engine::Log::Exception(std::current_exception());
+  }
+  _loggingIn = false;
+  if (!reachedCheck) LoginFailed();
+}
+
+void GameManager::LoginFailed() {
+  if (aaol) aaol->Close();
+  Event::Msg::Push toast;
+  toast.msg = "登录失败";
+  EventManager::Broadcast(toast);
+}
+
+void GameManager::MainInGame() {
+  if (_entered) return engine::Log::Info("[{}] 已进入游戏, 不再进入", Logtag);
+  _entered = true;
+  EntrySequence();
+}
+
+engine::Routine GameManager::EntrySequence() {
+  UI::LoadDataWindow* busy = loadDataWindow.Get();
+  std::exception_ptr failure;
+  try {
+    Need(loadDataWindow, "加载遮罩").Open(UI::LoadDataWindow::kLoading);
+    co_await EntrySteps();
+  } catch (const engine::SequenceCancelled&) {
+    throw;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // The busy overlay goes on every way out, an error included: the error window tells the rest.
+  if (busy && loadDataWindow) (void)busy->Close();
+  if (failure) ShowFailure(failure);
+}
+
+engine::Task<> GameManager::EntrySteps() {
+  co_await engine::Delay(200);
+  // The reward videos' network starts here once it is part of the game.
+  UIManager& ui = Need(_uiManager, "界面管理");
+  UI::LoginWindow& login = Need(loginWindw, "登录界面");
+  if (Data::GameSave::Master::First()) {
+    login.ChangeBackground(false);
+    login.Open();
+    ui.FadeInWindow(Need(ui.main, "开始菜单"));
+  } else {
+    // A run in progress: the town of the saved day (it joins the game with the town screen).
+  }
+  Battle::Display::RefPlayer();
+  ui.RefreshPlayerState();
+  login.Close();
+  co_await engine::Delay(100);
+  Need(ui.g, "遮挡").SetActive(false);
+  co_await engine::Delay(100);
+}
+
 void GameManager::RefUI() {
   if (_uiUpdate) return;
   _uiUpdate = true;
@@ -134,12 +227,15 @@ void GameManager::RefUI() {
 
 engine::Routine GameManager::DelayedUiUpdateAction() {
   co_await engine::EndOfFrame();
-  // Cleared whatever the refresh does: a failed refresh must not block every later one.
-  struct Clear {
-    bool& flag;
-    ~Clear() { flag = false; }
-  } clear{_uiUpdate};
-  if (_uiManager) _uiManager->RefreshPlayerState();
+  // Cleared whatever the refresh does: a failed refresh must not block every later one. (No guard
+  // object: a routine of a destroyed controller is dropped unresumed and must not touch it.)
+  try {
+    if (_uiManager) _uiManager->RefreshPlayerState();
+  } catch (...) {
+    _uiUpdate = false;
+    throw;
+  }
+  _uiUpdate = false;
 }
 
 void GameManager::RefUIs() {

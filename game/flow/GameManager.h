@@ -100,6 +100,14 @@ class GameManager : public engine::Behaviour {
   void ExpHandle(const Event::Sys::AdSysError& error);
   void BugErrTest();
 
+  // ---- login and entry
+  // The login button: sign-in, profile, then the anti-addiction check (not awaited).
+  void LoginTrigger();
+  // Called by the anti-addiction gate on result 500: the start menu, or the town of the run in
+  // progress (not awaited). Runs once per process; a later call is logged and changes nothing.
+  void MainInGame();
+  bool Entered() const { return _entered; }
+
   void PushTextOpenDialog(const Event::Msg::Push& msg);
   void PushTextOpenDialog(const Event::Msg::Push2& msg);
   void PushTextOpenDialog(const Event::Msg::Push3& msg);
@@ -109,5 +117,13 @@ class GameManager : public engine::Behaviour {
   // Ends a failed start-up: the error in the log and in the error window.
   void ShowFailure(const std::exception_ptr& failure);
   engine::Task<> StartUpSteps();
+  engine::Routine LoginSequence();
+  // Ends a login that did not reach the check: the cover lifts and the toast says so.
+  void LoginFailed();
+  engine::Routine EntrySequence();
+  engine::Task<> EntrySteps();
+
+  bool _entered = false;
+  bool _loggingIn = false;
   engine::Routine DelayedUiUpdateAction();
 };

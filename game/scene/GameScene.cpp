@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
+#include "game/platform/SDKManager.h"
 #include "game/scene/AudioManagerBuilder.h"
 #include "game/scene/ExceptionWindowBuilder.h"
 #include "game/scene/LoadDataWindowBuilder.h"
@@ -21,6 +22,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& root = scene.Root();
   auto& controller = root.AddChild("GameManager");
   auto& gm = controller.AddComponent<GameManager>();
+  controller.AddComponent<SDKManager>();
   auto& audio = AudioManagerBuilder::Build(root);
   auto& canvas = root.AddChild("Canvas");
   auto& ui = UIManagerBuilder::Build(controller, canvas);
@@ -30,6 +32,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // The game's own screens lie here, over the start menu and under the cover.
   ui.g = &StartMenuBuilder::BuildCover(canvas);
   auto& login = LoadingWindowBuilder::BuildLogin(canvas);
+  auto& gate = StartMenuBuilder::BuildGateCover(canvas);
   auto& restart = RestartWindowBuilder::Build(canvas);
   auto& settings = SettingWindowBuilder::Build(canvas, &restart);
   // Opened from the settings: the prompt and its dimming lie above them.
@@ -46,6 +49,8 @@ GameManager& GameScene::Build(engine::Scene& scene) {
 
   gm.audioManager = &audio;
   gm.loginWindw = &login;
+  gm.aaol = &gate;
+  login.QuilloLoginBtn->AddListener([&gm] { gm.LoginTrigger(); });
   gm.loadingWindow = &loading;
   gm.msgDialog = &toast;
   gm.loadDataWindow = &busy;

@@ -26,3 +26,9 @@ engine::GameObject& StartMenuBuilder::BuildCover(engine::GameObject& canvas) {
   cover.AddComponent<engine::Image>().color = kCover;
   return cover;
 }
+
+UI::AntiAddictionOverLayer& StartMenuBuilder::BuildGateCover(engine::GameObject& canvas) {
+  engine::GameObject& cover = UiParts::Layer(canvas, "AntiAddictionOverLayer");
+  UiParts::StartHidden(cover);
+  return cover.AddComponent<UI::AntiAddictionOverLayer>();
+}

@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "game/ui/AntiAddictionOverLayer.h"
 #include "game/ui/UIManager.h"
 
 // The start menu (the window manager's `main`), shown when the game is entered without a run in
-// progress, and the cover (`g`) that hides every game screen until then.
+// progress, the cover (`g`) that hides every game screen until then, and the cover of the
+// anti-addiction check between the login and the entry.
 class StartMenuBuilder {
  public:
   // The title and the settings button; the run's own buttons are added by their screens' builders.
@@ -11,4 +13,6 @@ class StartMenuBuilder {
   static engine::GameObject& Build(engine::GameObject& canvas, UIManager& ui);
   // Full screen and opaque, lying over the start menu and every later screen, under the login window.
   static engine::GameObject& BuildCover(engine::GameObject& canvas);
+  // The cover shown while the anti-addiction check runs: full screen, no text, starts inactive.
+  static UI::AntiAddictionOverLayer& BuildGateCover(engine::GameObject& canvas);
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/engine/platform/DevSettings.h"
 #include "TestSupport.h"
 #include "app/GameSession.h"
 #include "app/desktop/OffscreenCanvas.h"
@@ -37,6 +38,7 @@ class WindowOrderTest : public ::testing::Test {
     Clear();
     engine::Engine::Options options;
     options.contentDir = GAME_CONTENT_DIR;
+    options.platform.settingsFile = DevPlatformSettings();
     session = std::make_unique<GameSession>(
         std::make_unique<engine::SaveStore>(desktop_test::ScratchDir("window_order"), Data::GameSave::Tag),
         std::move(options));

@@ -2,13 +2,16 @@
 
 #include <fstream>
 
+#include "tests/engine/platform/DevSettings.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformFileError.h"
 #include "tests/engine/save/TempFolder.h"
+#include "tests/engine/tasks/AwaitTask.h"
 
 namespace {
 
+using engine::platform::LeaderboardService;
 using engine::platform::Platform;
 using engine::platform::PlatformFileError;
 
@@ -20,7 +23,7 @@ TEST(PlatformTest, TheEngineHoldsThePlatformMadeFromItsFilesAndTheStandInsAnswer
                                  "antiAddiction": {"results": [{"code": 1001}]}})";
   engine::Engine::Options options;
   options.platform.saveFolder = folder.Path();
-  options.platform.settingsFile = std::filesystem::path(GAME_CONTENT_DIR).parent_path() / "settings" / "platform.json";
+  options.platform.settingsFile = DevPlatformSettings();
   options.platform.outcomesFile = outcomes;
   engine::Engine e(std::move(options));
   Platform& p = Platform::Current();
@@ -29,7 +32,10 @@ TEST(PlatformTest, TheEngineHoldsThePlatformMadeFromItsFilesAndTheStandInsAnswer
   EXPECT_EQ(p.Settings().clientID.size(), 18u);
   EXPECT_EQ(p.SignIn().Outcomes().login.Next()->Code(), 80002);
   EXPECT_EQ(p.SignIn().Outcomes().nickname.Next(), "甲");
-  EXPECT_EQ(p.GetLeaderboardOutcomes().seed.at(0).username, "a");
+  auto rows = AwaitTask(e.GetLoop(), p.GetLeaderboard().Results(LeaderboardService::Handle("分数", "_User"), -1, 0, 5,
+                                                                 {"username"}));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].user["username"], "a");
   EXPECT_EQ(p.AntiAddiction().Outcomes().results.Next().at(0).code, 1001);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/tasks/SequenceCancelled.h"
 #include "engine/tasks/Task.h"
 #include "tests/engine/save/TempFolder.h"
+#include "tests/engine/tasks/AwaitTask.h"
 
 namespace {
 
@@ -28,24 +29,9 @@ using engine::platform::SignInService;
 const SignInConfig kConfig{"abcdefghij01234567", "ABCDEFGHIJabcdefghij01234567890123456789", "https://api.example.test"};
 const std::string kOpenid = "0123456789abcdef0123456789abcdef";
 
-// Runs a task to its end on the loop; its error is rethrown.
 template <class T>
-T Await(engine::Loop& loop, Task<T> task, double maxMs = 10'000) {
-  std::optional<T> value;
-  std::exception_ptr error;
-  auto run = [&](Task<T> t) -> Task<bool> {
-    try {
-      value = co_await std::move(t);
-    } catch (...) {
-      error = std::current_exception();
-    }
-    co_return true;
-  };
-  Task<bool> outer = run(std::move(task));
-  for (double ms = 0; !outer.Done() && ms <= maxMs; ms += 1) loop.RunFor(1);
-  if (error) std::rethrow_exception(error);
-  if (!value) throw std::logic_error("the task did not end");
-  return *value;
+T Await(engine::Loop& loop, Task<T> task) {
+  return AwaitTask(loop, std::move(task));
 }
 
 class SignInServiceTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/platform/DevSettings.h"
 #include "engine/Engine.h"
 #include "engine/save/SaveStore.h"
 #include "engine/log/CaptureSink.h"
@@ -53,6 +54,7 @@ class StartUpTest : public ::testing::Test {
   static engine::Engine::Options Options(const std::string& content) {
     engine::Engine::Options o;
     o.contentDir = content;
+    o.platform.settingsFile = DevPlatformSettings();
     o.app.version = "9.9.9";
     o.app.now = [] { return std::chrono::system_clock::from_time_t(1800000000); };
     return o;

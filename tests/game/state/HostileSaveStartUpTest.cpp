@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/platform/DevSettings.h"
 #include "engine/Engine.h"
 #include "engine/log/CaptureSink.h"
 #include "engine/log/Log.h"
@@ -35,6 +36,7 @@ using Player = Data::GameSave::Player;
 engine::Engine::Options Options() {
   engine::Engine::Options o;
   o.contentDir = TEST_FIXTURES_DIR;
+  o.platform.settingsFile = DevPlatformSettings();
   o.app.version = "9.9.9";
   o.app.now = [] { return std::chrono::system_clock::from_time_t(1800000000); };
   return o;
