@@ -61,6 +61,8 @@ void PrintTree(std::ostream& out, const Scene& scene, GameObject& o) {
   for (std::size_t i = 0; i < o.ChildCount(); ++i) PrintTree(out, scene, *o.Child(i));
 }
 
+bool QuitAsked() { return App::HasCurrent() && App::Current().QuitRequested(); }
+
 }  // namespace
 
 Console::Console(Scene& scene, Loop& loop, std::ostream& out)
@@ -74,7 +76,11 @@ void Console::Run(std::istream& in) {
   std::string line;
   while (std::getline(in, line)) {
     if (!Execute(line)) break;
-    if (App::HasCurrent() && App::Current().QuitRequested()) break;
+    if (QuitAsked()) {
+      // The game quits at once, as it would on a phone: the rest of the script is not read.
+      out_ << "the game quit\n";
+      break;
+    }
   }
   out_.flush();
 }
@@ -114,9 +120,9 @@ bool Console::Execute(const std::string& raw) {
     } else if (n > bound) {
       Error(fmt::format("{}: at most {} {} at a time, got '{}'", command, bound, frames ? "frames" : "ms", rest));
     } else if (frames) {
-      loop_.RunFrames(static_cast<int>(n));
+      loop_.RunFrames(static_cast<int>(n), QuitAsked);
     } else {
-      loop_.RunFor(static_cast<double>(n));
+      loop_.RunFor(static_cast<double>(n), QuitAsked);
     }
   } else if (command == "help") {
     out_ << Help();

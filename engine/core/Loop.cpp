@@ -121,13 +121,19 @@ void Loop::RunFrame(double dt) {
   scheduler_.RunEndOfFrame();
 }
 
-void Loop::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) RunFrame(FrameInterval());
+void Loop::RunFrames(int count, const std::function<bool()>& stop) {
+  for (int i = 0; i < count; ++i) {
+    RunFrame(FrameInterval());
+    if (stop && stop()) break;
+  }
 }
 
-void Loop::RunFor(double ms) {
+void Loop::RunFor(double ms, const std::function<bool()>& stop) {
   const double until = time_ + ms / 1000.0;
-  while (time_ + kTimeEpsilon < until) RunFrame(FrameInterval());
+  while (time_ + kTimeEpsilon < until) {
+    RunFrame(FrameInterval());
+    if (stop && stop()) break;
+  }
 }
 
 }  // namespace engine

@@ -42,9 +42,10 @@ class Loop : public CurrentInstance<Loop> {
 
   void RunFrame(double dt);
   // Frames of the target frame rate's length.
-  void RunFrames(int count);
+  // Either stops early once `stop` (when given) answers true after a frame.
+  void RunFrames(int count, const std::function<bool()>& stop = {});
   // Frames of the target frame rate's length until `ms` milliseconds of game time have passed.
-  void RunFor(double ms);
+  void RunFor(double ms, const std::function<bool()>& stop = {});
 
   void AtEndOfFrame(std::function<void()> callback) { scheduler_.AtEndOfFrame(std::move(callback)); }
 

@@ -178,7 +178,7 @@ void GameManager::LoginFailed() {
 }
 
 void GameManager::MainInGame() {
-  if (_entered) return engine::Log::Info("[{}] 已进入游戏, 不再进入", Logtag);
+  if (_entered) return engine::Log::Info("[{}] 已进入游戏, 忽略", Logtag);
   _entered = true;
   EntrySequence();
 }

@@ -32,6 +32,8 @@ void AntiAddictionSys::OnResult(int code, const std::string& message) {
   engine::Log::Info("code: {} error Message: {}", code, message);
   switch (code) {
     case 500:
+      // The game is entered once per process: a later pass changes nothing.
+      if (GM && GM->Entered()) return engine::Log::Info("[GM] 已进入游戏, 忽略结果 500");
       Kit().EnterGame();
       if (Aaol) Aaol->Close();
       if (GM) GM->MainInGame();

@@ -134,7 +134,8 @@ engine::Task<std::optional<SDKManager::Statistics>> SDKManager::GetAchievementDa
 }
 
 engine::Task<std::optional<SDKManager::Statistics>> SDKManager::GetAchievementData(bool isDebug) {
-  if (!co_await CheckLogin(isDebug)) {
+  const bool signedIn = co_await CheckLogin(isDebug);
+  if (!signedIn) {
     // As it always was: the line shows only when the debug lines are off.
     if (!isDebug) Log::Error("当前处于未登录状态,无法获取成就数据");
     co_return std::nullopt;
