@@ -9,6 +9,7 @@
 #include "game/data/StartUpData.h"
 #include "game/events/AudioEvents.h"
 #include "game/flow/AudioManager.h"
+#include "game/flow/TownManager.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
@@ -90,7 +91,10 @@ engine::Task<> GameManager::StartUpSteps() {
   Data::GlobalFunc::RefItem(Data::GameSave::Player::ItemList);
   Data::GlobalFunc::RefEquip(Data::GameSave::Player::EquipList);
 
-  // 14-15 (13 comes with the town, the expedition and the shops): the lists built over the tables.
+  // 13: the town (the achievement list, the expedition and the shops join it here).
+  Need(townManager, "小镇界面").Init();
+
+  // 14-15: the lists built over the tables.
   Need(loadingWindow, "加载界面").SetPer("最后的处理...", 95);
   Data::StartUpData::Join();
   co_await engine::Delay(110);

@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
 #include "game/scene/AudioManagerBuilder.h"
+#include "game/scene/DayWindowBuilder.h"
+#include "game/scene/EndInfoWindowBuilder.h"
+#include "game/scene/EndWindowBuilder.h"
 #include "game/scene/ExceptionWindowBuilder.h"
 #include "game/scene/LoadDataWindowBuilder.h"
 #include "game/scene/LoadingWindowBuilder.h"
@@ -10,8 +13,11 @@
 #include "game/scene/RestartWindowBuilder.h"
 #include "game/scene/SettingWindowBuilder.h"
 #include "game/scene/StartMenuBuilder.h"
+#include "game/scene/TownManagerBuilder.h"
 #include "game/scene/UIManagerBuilder.h"
+#include "game/state/GameSaveMaster.h"
 #include "game/ui/ExceptionWindow.h"
+#include "game/ui/LoginWindow.h"
 #include "game/ui/LoadDataWindow.h"
 #include "game/ui/MsgDialog.h"
 #include "game/ui/SettingWindow.h"
@@ -28,6 +34,10 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // Drawing order: later screens lie on top of earlier ones, and take the presses first.
   StartMenuBuilder::Build(canvas, ui);
   // The game's own screens lie here, over the start menu and under the cover.
+  auto& town = TownManagerBuilder::Build(canvas, ui, gm);
+  town.dayWindow = &DayWindowBuilder::Build(canvas, gm);
+  gm.endWindow = &EndWindowBuilder::Build(canvas, gm);
+  gm.endInfoWindow = &EndInfoWindowBuilder::Build(canvas, gm);
   ui.g = &StartMenuBuilder::BuildCover(canvas);
   auto& login = LoadingWindowBuilder::BuildLogin(canvas);
   auto& restart = RestartWindowBuilder::Build(canvas);
@@ -50,8 +60,24 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.msgDialog = &toast;
   gm.loadDataWindow = &busy;
   gm.exWindow = &errors;
+  gm.townManager = &town;
+  ui.townManager = &town;
+  gm.endWindow->loadDataWindow = &busy;
+  restart.gameManager = &gm;
   ui.gameManager = &gm;
   ui.settingWindow = &settings;
   ui.msgDialog = &toast;
+  // Until the sign-in is built, the login button enters the game at once: the town when a run is
+  // in progress, else the start menu.
+  login.QuilloLoginBtn->AddListener([&gm, &ui, &login, &town] {
+    if (Data::GameSave::Master::First()) {
+      ui.FadeInWindow(*ui.main);
+    } else {
+      town.Open();
+      gm.InTown();
+    }
+    login.Close();
+    ui.g->SetActive(false);
+  });
   return gm;
 }
