@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfmt-dev libspdlog-dev nlohmann-json3-dev libsqlite3-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev libimgui-dev fonts-noto-cjk
-  xvfb
+  xvfb sqlite3
 )
 missing=()
 for p in "${packages[@]}"; do

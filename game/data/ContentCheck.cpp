@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,7 +12,9 @@
 #include "engine/log/Log.h"
 #include "engine/log/LogSink.h"
 #include "engine/tasks/Task.h"
+#include "game/data/DayRowsCheck.h"
 #include "game/data/StartUpData.h"
+#include "game/data/TableError.h"
 #include "game/data/TableFailures.h"
 #include "game/data/TablePlace.h"
 
@@ -47,11 +51,16 @@ struct Installed {
 // The start-up's data part with every failing table reported; what still escapes it is reported
 // too.
 engine::Task<void> LoadAll(CheckSink& sink, bool& done) {
+  std::set<std::string> failed;
   try {
-    co_await StartUpData::LoadAll(TableFailures([&sink](const std::exception& e) { sink.Add(true, e.what()); }));
+    co_await StartUpData::LoadAll(TableFailures([&sink, &failed](const std::exception& e) {
+      sink.Add(true, e.what());
+      if (const auto* table = dynamic_cast<const TableError*>(&e)) failed.insert(table->Place().asset);
+    }));
   } catch (const std::exception& e) {
     sink.Add(true, e.what());
   }
+  for (const std::string& line : DayRowsCheck::Missing(failed)) sink.Add(true, line);
   done = true;
 }
 

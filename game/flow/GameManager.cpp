@@ -10,6 +10,7 @@
 #include "game/data/StartUpData.h"
 #include "game/events/AudioEvents.h"
 #include "game/flow/AudioManager.h"
+#include "game/flow/TownManager.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
@@ -101,7 +102,10 @@ engine::Task<> GameManager::StartUpSteps() {
   Data::GlobalFunc::RefItem(Data::GameSave::Player::ItemList);
   Data::GlobalFunc::RefEquip(Data::GameSave::Player::EquipList);
 
-  // 14-15 (13 comes with the town, the expedition and the shops): the lists built over the tables.
+  // 13: the town (the achievement list, the expedition and the shops join it here).
+  Need(townManager, "小镇界面").Init();
+
+  // 14-15: the lists built over the tables.
   Need(loadingWindow, "加载界面").SetPer("最后的处理...", 95);
   Data::StartUpData::Join();
   co_await engine::Delay(110);
@@ -209,7 +213,10 @@ engine::Task<> GameManager::EntrySteps() {
     login.Open();
     ui.FadeInWindow(Need(ui.main, "开始菜单"));
   } else {
-    // A run in progress: the town of the saved day (it joins the game with the town screen).
+    // A run in progress: the town of the saved day. (The party window's talents and lists join here
+    // with the team window.)
+    Need(townManager, "小镇界面").Open();
+    InTown();
   }
   Battle::Display::RefPlayer();
   ui.RefreshPlayerState();

@@ -11,6 +11,8 @@
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
 #include "game/battle/BattleAttr.h"
+#include "game/data/Condition.h"
+#include "game/events/AdEvents.h"
 #include "game/events/MsgEvents.h"
 #include "game/events/SysEvents.h"
 #include "game/ui/LoadingWindow.h"
@@ -126,4 +128,32 @@ class GameManager : public engine::Behaviour {
   bool _entered = false;
   bool _loggingIn = false;
   engine::Routine DelayedUiUpdateAction();
+
+  // ---- Days in town: the day cycle, the endings and the way back to the start menu ----
+ public:
+  // Passes days (a count, -4 for three days, any other value one day) or opens the ending whose
+  // id it is given; true when an ending opened. A day without its text or energy row changes
+  // nothing and is logged.
+  bool NextDay(int next);
+  // The first ending, in table order, bound to that day whose condition holds; -1 for none.
+  int NextDayCalc(int day);
+  // Whether the player meets a table condition; one without terms never holds.
+  bool ConditionNoIDCalc(const Data::Condition& condition);
+  void OpenEndInfo(int endingId, bool unused);
+  void NextEndInfo();
+  void RefMapBtn();
+  // The day window's button: skips the typing, and once it has finished closes the window.
+  void DayButton1();
+  // The energy ad's reward: a second day's energy, once a day.
+  void GetEnergy(const Event::Ad::AdPlayEndEvent& payload);
+  // Gives up the run: half its return power (rounded down), then the give-up ending.
+  void DropSave();
+  // After an ending: a new run's state saved, the start menu shown.
+  void ResetNew();
+  void InTown();
+  // A failure of a sequence of the game's windows: into the log and the error window.
+  void ShowError(const std::exception_ptr& failure) { ShowFailure(failure); }
+
+  static constexpr int GiveUpEnding = 10000;
+  static constexpr int WoundCode = -4;
 };

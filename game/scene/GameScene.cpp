@@ -4,6 +4,9 @@
 #include "game/flow/GameManager.h"
 #include "game/platform/SDKManager.h"
 #include "game/scene/AudioManagerBuilder.h"
+#include "game/scene/DayWindowBuilder.h"
+#include "game/scene/EndInfoWindowBuilder.h"
+#include "game/scene/EndWindowBuilder.h"
 #include "game/scene/ExceptionWindowBuilder.h"
 #include "game/scene/LoadDataWindowBuilder.h"
 #include "game/scene/LoadingWindowBuilder.h"
@@ -11,6 +14,7 @@
 #include "game/scene/RestartWindowBuilder.h"
 #include "game/scene/SettingWindowBuilder.h"
 #include "game/scene/StartMenuBuilder.h"
+#include "game/scene/TownManagerBuilder.h"
 #include "game/scene/UIManagerBuilder.h"
 #include "game/ui/ExceptionWindow.h"
 #include "game/ui/LoadDataWindow.h"
@@ -30,6 +34,10 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // Drawing order: later screens lie on top of earlier ones, and take the presses first.
   StartMenuBuilder::Build(canvas, ui);
   // The game's own screens lie here, over the start menu and under the cover.
+  auto& town = TownManagerBuilder::Build(canvas, ui, gm);
+  town.dayWindow = &DayWindowBuilder::Build(canvas, gm);
+  gm.endWindow = &EndWindowBuilder::Build(canvas, gm);
+  gm.endInfoWindow = &EndInfoWindowBuilder::Build(canvas, gm);
   ui.g = &StartMenuBuilder::BuildCover(canvas);
   auto& login = LoadingWindowBuilder::BuildLogin(canvas);
   auto& gate = StartMenuBuilder::BuildGateCover(canvas);
@@ -55,6 +63,10 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.msgDialog = &toast;
   gm.loadDataWindow = &busy;
   gm.exWindow = &errors;
+  gm.townManager = &town;
+  ui.townManager = &town;
+  gm.endWindow->loadDataWindow = &busy;
+  restart.gameManager = &gm;
   ui.gameManager = &gm;
   ui.settingWindow = &settings;
   ui.msgDialog = &toast;

@@ -1,12 +1,24 @@
 #include "game/ui/UIManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
 #include "game/battle/Display.h"
 #include "game/data/EnumGroup.h"
 #include "game/events/EventManager.h"
+#include "game/flow/TownManager.h"
+#include "game/state/GameSavePlayer.h"
 #include "game/ui/SettingWindow.h"
 #include "game/ui/WindowForms.h"
+
+namespace {
+
+void SetNumber(const engine::Ref<engine::TextLabel>& label, int value) {
+  if (label) label->text = fmt::format("{0}", value);
+}
+
+}  // namespace
 
 UIManager::~UIManager() { EventManager::Unregister(this, &UIManager::EventRefreshPlayerState); }
 
@@ -19,8 +31,18 @@ void UIManager::EventRefreshPlayerState(const Event::Player::RefPlayerStatus&) {
 
 void UIManager::RefreshPlayerState() {
   Battle::Display::RefPlayer();
-  // The point window, the town's status texts and the shops' money labels are written here as those
-  // screens join the game.
+  if (townManager) {
+    auto& town = *townManager;
+    const engine::Ref<engine::TextLabel>* primaries[] = {&town.levelText,  &town.level2Text, &town.level3Text,
+                                                         &town.level4Text, &town.level5Text, &town.level6Text};
+    int attr = static_cast<int>(Battle::BattleAttr::PH);
+    for (const auto* label : primaries)
+      SetNumber(*label, static_cast<int>(Battle::Display::GetPlayerPoint(static_cast<Battle::BattleAttr>(attr++))));
+    SetNumber(town.playerMoneyText, Data::GameSave::Player::GetMoney());
+    SetNumber(town.playerEnergyText, Data::GameSave::Player::Energy);
+    SetNumber(town.playerGoPowerText, Data::GameSave::Player::GetNowRoundGoPower());
+  }
+  // The point window and the shops' money labels are written here as those screens join the game.
 }
 
 void UIManager::OpenWindow(engine::GameObject& window) { UI::WindowForms::OpenWindowHalf(window); }

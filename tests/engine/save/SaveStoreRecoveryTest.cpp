@@ -321,7 +321,13 @@ TEST_F(SaveStoreRecovery, KeysSkippedAsUnchangedAreWholeAfterAKill) {
     SaveHalfGeneration(store, 0);
   }
   int killedMidWrite = 0;
-  for (int delayUs : {0, 700, 1500, 2500, 4000, 6000, 9000, 13000, 17000, 31000}) {
+  // On a busy machine a whole pass of kills may miss every write: passes go on (at most five)
+  // until one kill has landed inside a write.
+  std::vector<int> delays;
+  for (int pass = 0; pass < 5; ++pass)
+    for (int delayUs : {0, 700, 1500, 2500, 4000, 6000, 9000, 13000, 17000, 31000}) delays.push_back(delayUs);
+  for (std::size_t i = 0; i < delays.size() && !(i % 10 == 0 && i > 0 && killedMidWrite > 0); ++i) {
+    const int delayUs = delays[i];
     SCOPED_TRACE("kill after " + std::to_string(delayUs) + " µs");
     const int first = 1000 * (delayUs + 1);
     Kill kill = KillDuringSaves(folder.Path(), first, delayUs, SaveHalfGeneration);

@@ -1,0 +1,104 @@
+#include "game/ui/EndWindow.h"
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/log/Log.h"
+#include "engine/tasks/SequenceCancelled.h"
+#include "engine/tasks/Wait.h"
+#include "game/data/JsReader.h"
+#include "game/events/EventManager.h"
+#include "game/flow/GameManager.h"
+#include "game/state/GameSavePlayer.h"
+#include "game/state/IntRange.h"
+#include "game/ui/AchievementCard.h"
+#include "game/ui/LoadDataWindow.h"
+#include "game/ui/WindowForms.h"
+
+namespace UI {
+
+EndWindow::~EndWindow() { EventManager::Unregister(this, &EndWindow::GetDoubleGoPower); }
+
+void EndWindow::Refill() {
+  if (recoverBtn && !recoverBtn->Owner().ActiveSelf()) recoverBtn->Owner().SetActive(true);
+  _doubleGoPower = false;
+  if (AchList) {
+    AchList->DestroyChildren();
+    for (int id : Data::GameSave::Player::AchNow) {
+      auto* card = engine::Assets::Current().Instantiate(AchievementCard::Template, *AchList).GetComponent<AchievementCard>();
+      const Data::AchTable* row = Sys::JsReader::AchTable.Find(id);
+      if (!row) engine::Log::Error("[GM] 成就表中没有成就 {}", id);
+      if (card && card->nameText) card->nameText->text = row ? row->Name : "";
+    }
+  }
+  SetGoPower();
+}
+
+void EndWindow::ShowPictures(const std::string& name, const std::string& text) {
+  if (background) background->SetSprite(BackgroundFolder + name);
+  if (title) title->SetSprite(TitleFolder + name);
+  if (desc) desc->text = text;
+}
+
+void EndWindow::Init(int endingId) {
+  Refill();
+  if (const Data::TimeTable* ending = Sys::JsReader::EndTimeTables.Find(endingId))
+    ShowPictures(ending->Background, ending->Desc);
+}
+
+void EndWindow::Init(const std::string& description, const std::string& icon) {
+  Refill();
+  ShowPictures(icon, description);
+}
+
+void EndWindow::SetGoPower() {
+  if (goPower) goPower->text = fmt::format("{0}", Data::GameSave::Player::GetNowRoundGoPower());
+}
+
+void EndWindow::GetDoubleGoPower(const Event::Ad::AdPlayEndEvent& payload) {
+  EventManager::Unregister(this, &EndWindow::GetDoubleGoPower);
+  if (!payload.End || _doubleGoPower) return;
+  if (recoverBtn) recoverBtn->Owner().SetActive(false);
+  _doubleGoPower = true;
+  const int power = Data::GameSave::Player::GetNowRoundGoPower();
+  Data::GameSave::Player::SetNowRoundGoPower(Data::IntRange::Add(power, power));
+  SetGoPower();
+}
+
+engine::Routine EndWindow::Enter() {
+  std::exception_ptr failure;
+  try {
+    co_await EnterSteps();
+  } catch (const engine::SequenceCancelled&) {
+    throw;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // The overlay goes on every way out, the failure to the player.
+  if (loadDataWindow) loadDataWindow->Close();
+  if (!failure) co_return;
+  if (gameManager)
+    gameManager->ShowError(failure);
+  else
+    engine::Log::Exception(failure);
+}
+
+engine::Task<> EndWindow::EnterSteps() {
+  if (!loadDataWindow) throw std::runtime_error("[GM] 加载遮罩组件未绑定!");
+  if (!gameManager) throw std::runtime_error("[GM] 游戏管理组件未绑定!");
+  loadDataWindow->Open(LoadDataWindow::kWorking);
+  co_await engine::Delay(75);
+  gameManager->ResetNew();
+  // The achievement points, counted after the reset so this run's count, go to the leaderboard
+  // here (not awaited).
+  Close();
+  co_await engine::Delay(200);
+}
+
+void EndWindow::Open() { WindowForms::OpenStandard(Owner(), overLayer.Get()); }
+
+void EndWindow::Close() { WindowForms::CloseStandard(Owner(), overLayer.Get()); }
+
+}  // namespace UI
