@@ -9,6 +9,7 @@
 #include "game/data/StartUpData.h"
 #include "game/events/AudioEvents.h"
 #include "game/flow/AudioManager.h"
+#include "game/flow/SceneRef.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
@@ -20,16 +21,7 @@
 #include "game/ui/SettingWindow.h"
 #include "game/ui/UIManager.h"
 
-namespace {
-
-// A scene reference the sequence cannot go on without: a missing one ends it with an error.
-template <class T>
-T& Need(const engine::Ref<T>& ref, const char* what) {
-  if (!ref) throw std::runtime_error(std::string("[GM] ") + what + "组件未绑定!");
-  return *ref.Get();
-}
-
-}  // namespace
+using SceneRef::Need;
 
 void GameManager::OnCreate() {
   if (engine::Loop* loop = engine::Loop::Current()) loop->SetTargetFrameRate(240);
@@ -77,12 +69,13 @@ engine::Task<> GameManager::StartUpSteps() {
   co_await engine::Delay(200);
 
   // 9: the attribute-point work map, one entry per attribute.
-  _addPointDir.clear();
-  for (const auto& member : NameTable(Battle::BattleAttr{})) _addPointDir[member.value] = 0;
+  ResetAddPointDir();
 
-  // 10-11: the status panels.
+  // 10-11: the status panels and the point window.
   Need(loadingWindow, "加载界面").SetPer("初始化界面...", 85);
   Need(_uiManager, "界面管理").RefreshPlayerState();
+  Need(_uiManager, "界面管理").RefreshAddPointWindow(Data::GameSave::Player::PlayerAttr,
+                                                    Data::GameSave::Player::GetGoPower());
   co_await engine::Delay(130);
 
   // 12: every saved loot item and piece of equipment has its table row (a missing one is logged and

@@ -8,6 +8,7 @@
 #include "game/scene/LoadingWindowBuilder.h"
 #include "game/scene/MsgDialogBuilder.h"
 #include "game/scene/RestartWindowBuilder.h"
+#include "game/scene/RunStartBuilder.h"
 #include "game/scene/SettingWindowBuilder.h"
 #include "game/scene/StartMenuBuilder.h"
 #include "game/scene/UIManagerBuilder.h"
@@ -26,8 +27,9 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& ui = UIManagerBuilder::Build(controller, canvas);
 
   // Drawing order: later screens lie on top of earlier ones, and take the presses first.
-  StartMenuBuilder::Build(canvas, ui);
+  auto& menu = StartMenuBuilder::Build(canvas, ui);
   // The game's own screens lie here, over the start menu and under the cover.
+  RunStartBuilder::Build(canvas, gm, ui, menu);
   ui.g = &StartMenuBuilder::BuildCover(canvas);
   auto& login = LoadingWindowBuilder::BuildLogin(canvas);
   auto& restart = RestartWindowBuilder::Build(canvas);
