@@ -32,6 +32,7 @@ StartCard& StartMangerBuilder::Card(engine::GameObject& parent, const std::strin
   check.color = kMark;
   check.raycastTarget = false;
   mark.SetActive(false);
+  card.imageisActive = &mark;
   card.click = &o.AddComponent<engine::Button>();
   return card;
 }

@@ -25,47 +25,16 @@
 #include "game/state/GameSave.h"
 #include "game/state/GameSavePlayer.h"
 #include "tests/engine/save/TempFolder.h"
+#include "tests/game/flow/GameSceneFixture.h"
 
 namespace {
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public GameSceneFixture {
  protected:
-  explicit StartUpTest(const std::string& content = TEST_FIXTURES_DIR) : e{Options(content)} {}
-  void SetUp() override {
-    EventManager::ResetForTests();
-    Data::GameSave::ClearForTests();
-    Sys::JsReader::ClearForTests();
-    Data::JsonReader::ClearForTests();
-    engine::Log::AddSink(sink);
-    Data::GameSave::UseStore(&store);
-    gm = &GameScene::Build(e.GetScene());
-    e.GetScene().Load();
-  }
-  void TearDown() override {
-    e.GetScene().Root().DestroyChildren();
-    Data::GameSave::UseStore(nullptr);
-    Data::GameSave::ClearForTests();
-    Sys::JsReader::ClearForTests();
-    Data::JsonReader::ClearForTests();
-    engine::Log::RemoveSink(sink);
-    EventManager::ResetForTests();
-  }
-  static engine::Engine::Options Options(const std::string& content) {
-    engine::Engine::Options o;
-    o.contentDir = content;
-    o.app.version = "9.9.9";
-    o.app.now = [] { return std::chrono::system_clock::from_time_t(1800000000); };
-    return o;
-  }
+  StartUpTest() = default;
+  explicit StartUpTest(const std::string& content) : GameSceneFixture(content) {}
   const std::string& Caption() { return e.GetScene().Find("Canvas/LoadingWindow/LoadingStr")->GetComponent<engine::TextLabel>()->text; }
   float Bar() { return e.GetScene().Find("Canvas/LoadingWindow/LoadingPer")->GetComponent<engine::Slider>()->Value(); }
-  engine::CanvasGroup& Group(const char* path) { return *e.GetScene().Find(path)->GetComponent<engine::CanvasGroup>(); }
-
-  std::shared_ptr<engine::CaptureSink> sink = std::make_shared<engine::CaptureSink>();
-  TempFolder folder;
-  engine::SaveStore store{folder.Path(), Data::GameSave::Tag};
-  engine::Engine e;
-  GameManager* gm = nullptr;
 };
 
 TEST_F(StartUpTest, CaptionsPercentagesAndWaitsInOrderThenTheLoginWindowOpens) {
