@@ -24,5 +24,4 @@ class StartCard : public engine::Behaviour {
   void Show(const std::string& name, const std::string& description, std::shared_ptr<const engine::Sprite> tier);
   // Shows the check mark exactly when `marked`; the object is only switched when it differs.
   void SetMarked(bool marked);
-  bool Marked() const { return imageisActive && imageisActive->ActiveSelf(); }
 };
