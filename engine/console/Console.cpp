@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Raycaster.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/random/ScriptedSource.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Slider.h"
@@ -70,7 +73,10 @@ Console::Console(Scene& scene, Loop& loop, std::ostream& out)
   Log::AddSink(log_);
 }
 
-Console::~Console() { Log::RemoveSink(log_); }
+Console::~Console() {
+  StopScripting();
+  Log::RemoveSink(log_);
+}
 
 void Console::Run(std::istream& in) {
   std::string line;
@@ -93,6 +99,7 @@ std::string Console::Help() {
       "type PATH TEXT  put TEXT into the input field at PATH\n"
       "tree [PATH]     print the objects under PATH (the whole scene without PATH)\n"
       "log             print the log lines written since the last 'log'\n"
+      "draws N N ...   queue scripted integer draws for the game; 'draws' counts those left, 'draws off' ends them\n"
       "help            print this list\n"
       "quit            stop reading\n",
       kMaxFrames, kMaxWaitMs);
@@ -135,6 +142,8 @@ bool Console::Execute(const std::string& raw) {
     Tree(rest);
   } else if (command == "log") {
     PrintLog();
+  } else if (command == "draws") {
+    Draws(rest);
   } else {
     Error("unknown command '" + command + "'");
   }
@@ -186,6 +195,44 @@ void Console::Type(const std::string& path, const std::string& text) {
 
 void Console::PrintLog() {
   for (const auto& l : log_->Take()) out_ << LogTypeName(l.type) << ": " << l.message << "\n";
+}
+
+
+bool Console::Scripting() const { return scripted_ && &Random::Source() == scripted_; }
+
+void Console::StopScripting() {
+  // Someone else may have installed a source since: that one is left alone.
+  if (Scripting()) Random::Install(std::move(unscripted_));
+  unscripted_.reset();
+  scripted_ = nullptr;
+}
+
+void Console::Draws(const std::string& args) {
+  if (args == "off") {
+    StopScripting();
+    out_ << "draws off\n";
+    return;
+  }
+  std::vector<int> values;
+  std::istringstream words(args);
+  for (std::string word; words >> word;) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || end != word.data() + word.size())
+      return Error("draws: '" + word + "' is not a whole number (nothing was queued)");
+    values.push_back(v);
+  }
+  if (!values.empty() && !Scripting()) {
+    auto source = std::make_unique<ScriptedSource>();
+    scripted_ = source.get();
+    unscripted_ = Random::Install(std::move(source));
+  }
+  for (int v : values) scripted_->Int(v);
+  if (!Scripting()) {
+    out_ << "draws off\n";
+    return;
+  }
+  out_ << "draws left: " << scripted_->Remaining() << "\n";
 }
 
 }  // namespace engine

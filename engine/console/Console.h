@@ -6,12 +6,14 @@
 
 #include "engine/input/PointerInput.h"
 #include "engine/log/CaptureSink.h"
+#include "engine/random/RandomSource.h"
 
 namespace engine {
 
 class Loop;
 class Scene;
 class App;
+class ScriptedSource;
 
 // The automation console: reads commands, one a line, and drives the scene on the virtual clock.
 //   frames N        advance N frames (with their fixed steps), N from 0 to kMaxFrames
@@ -22,6 +24,9 @@ class App;
 //                   components, active or inactive, its canvas group's alpha, its slider's value,
 //                   'clickable' when a click would reach an enabled button, and its label's text
 //   log             print the log lines written since the last `log`
+//   draws N N …     queue scripted integer draws for the game's random source (each must lie in
+//                   the range its draw asks for, else that draw fails naming it); `draws` prints
+//                   "draws left: N", `draws off` puts the game's own draws back
 //   help            print the commands
 //   quit            stop reading
 // Blank lines and lines starting with '#' are skipped. A bad command or path prints a line starting
@@ -45,6 +50,9 @@ class Console {
   void Click(const std::string& path);
   void Type(const std::string& path, const std::string& text);
   void PrintLog();
+  void Draws(const std::string& args);
+  bool Scripting() const;
+  void StopScripting();
   static std::string Help();
   void Error(const std::string& message);
 
@@ -53,6 +61,9 @@ class Console {
   std::ostream& out_;
   PointerInput pointer_;
   std::shared_ptr<CaptureSink> log_;
+  // While `draws` scripts the game's random source: the source it replaced, and its own.
+  std::unique_ptr<RandomSource> unscripted_;
+  ScriptedSource* scripted_ = nullptr;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/log/LogSink.h"
 #include "engine/tasks/Task.h"
 #include "game/data/DayRowsCheck.h"
+#include "game/data/JsReader.h"
 #include "game/data/StartUpData.h"
 #include "game/data/TableError.h"
 #include "game/data/TableFailures.h"
@@ -64,6 +65,22 @@ engine::Task<void> LoadAll(CheckSink& sink, bool& done) {
   done = true;
 }
 
+// A run's start draws ten distinct talents by tiers 1 to 5: each tier needs talents, and the
+// table ten in all. Not said again of a talent table that already failed to load.
+void CheckTalents(CheckSink& sink) {
+  constexpr const char* kTable = "JsonL2/goods/talent";
+  for (const std::string& line : sink.result.lines)
+    if (line.starts_with("error: ") && line.find(kTable) != std::string::npos) return;
+  for (int tier = 1; tier <= 5; ++tier) {
+    const std::vector<int>* ids = Sys::JsReader::TalentLevelTableList.Find(tier);
+    if (!ids || ids->empty())
+      sink.Add(true, fmt::format("{}: no talent of tier {}; the talent draw needs every tier from 1 to 5", kTable, tier));
+  }
+  const std::size_t count = Sys::JsReader::TalentTableList.Size();
+  if (count < 10)
+    sink.Add(true, fmt::format("{}: {} talents; the talent draw needs at least 10", kTable, count));
+}
+
 }  // namespace
 
 ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir) {
@@ -82,6 +99,7 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
   const auto maxFrames = static_cast<long>(kMaxLoadSeconds * loop.TargetFrameRate());
   for (long frame = 0; !done && frame < maxFrames; ++frame) loop.RunFrames(1);
   if (!done) sink.Add(true, fmt::format("the tables did not finish loading within {} s of game time", kMaxLoadSeconds));
+  else CheckTalents(sink);
   return sink.result;
 }
 

@@ -10,7 +10,9 @@
 #include "game/data/StartUpData.h"
 #include "game/events/AudioEvents.h"
 #include "game/flow/AudioManager.h"
+#include "game/flow/StartManger.h"
 #include "game/flow/TownManager.h"
+#include "game/flow/SceneRef.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
@@ -28,16 +30,7 @@
 #include "game/ui/SettingWindow.h"
 #include "game/ui/UIManager.h"
 
-namespace {
-
-// A scene reference the sequence cannot go on without: a missing one ends it with an error.
-template <class T>
-T& Need(const engine::Ref<T>& ref, const char* what) {
-  if (!ref) throw std::runtime_error(std::string("[GM] ") + what + "组件未绑定!");
-  return *ref.Get();
-}
-
-}  // namespace
+using SceneRef::Need;
 
 void GameManager::OnCreate() {
   if (engine::Loop* loop = engine::Loop::Current()) loop->SetTargetFrameRate(240);
@@ -89,12 +82,13 @@ engine::Task<> GameManager::StartUpSteps() {
   co_await engine::Delay(200);
 
   // 9: the attribute-point work map, one entry per attribute.
-  _addPointDir.clear();
-  for (const auto& member : NameTable(Battle::BattleAttr{})) _addPointDir[member.value] = 0;
+  ResetAddPointDir();
 
-  // 10-11: the status panels.
+  // 10-11: the status panels and the point window.
   Need(loadingWindow, "加载界面").SetPer("初始化界面...", 85);
   Need(_uiManager, "界面管理").RefreshPlayerState();
+  Need(_uiManager, "界面管理").RefreshAddPointWindow(Data::GameSave::Player::PlayerAttr,
+                                                    Data::GameSave::Player::GetGoPower());
   co_await engine::Delay(130);
 
   // 12: every saved loot item and piece of equipment has its table row (a missing one is logged and
@@ -187,23 +181,25 @@ void GameManager::MainInGame() {
   EntrySequence();
 }
 
-engine::Routine GameManager::EntrySequence() {
-  UI::LoadDataWindow* busy = loadDataWindow.Get();
+engine::Routine GameManager::EntrySequence() { (void)co_await ReleasingBusy(EntrySteps()); }
+
+engine::Task<bool> GameManager::ReleasingBusy(engine::Task<> steps) {
   std::exception_ptr failure;
   try {
-    Need(loadDataWindow, "加载遮罩").Open(UI::LoadDataWindow::kLoading);
-    co_await EntrySteps();
+    co_await std::move(steps);
   } catch (const engine::SequenceCancelled&) {
     throw;
   } catch (...) {
     failure = std::current_exception();
   }
-  // The busy overlay goes on every way out, an error included: the error window tells the rest.
-  if (busy && loadDataWindow) (void)busy->Close();
-  if (failure) ShowFailure(failure);
+  if (loadDataWindow) (void)loadDataWindow->Close();
+  if (!failure) co_return true;
+  ShowFailure(failure);
+  co_return false;
 }
 
 engine::Task<> GameManager::EntrySteps() {
+  Need(loadDataWindow, "加载遮罩").Open(UI::LoadDataWindow::kLoading);
   co_await engine::Delay(200);
   // The reward videos' network starts here once it is part of the game.
   UIManager& ui = Need(_uiManager, "界面管理");
@@ -215,6 +211,7 @@ engine::Task<> GameManager::EntrySteps() {
   } else {
     // A run in progress: the town of the saved day. (The party window's talents and lists join here
     // with the team window.)
+    if (startManger) startManger->Close();
     Need(townManager, "小镇界面").Open();
     InTown();
   }

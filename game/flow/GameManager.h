@@ -1,20 +1,26 @@
 #pragma once
+#include <array>
 #include <exception>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/log/LogType.h"
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
 #include "game/battle/BattleAttr.h"
 #include "game/data/Condition.h"
+
+#include "game/data/TalentData.h"
 #include "game/events/AdEvents.h"
 #include "game/events/MsgEvents.h"
 #include "game/events/SysEvents.h"
+#include "game/state/AttrValue.h"
 #include "game/ui/LoadingWindow.h"
 
 class UIManager;
@@ -110,6 +116,10 @@ class GameManager : public engine::Behaviour {
   void MainInGame();
   bool Entered() const { return _entered; }
 
+  // Awaits a sequence run under the busy overlay and releases the overlay on every way out; a
+  // failure goes to the log and the error window. True when the sequence ended well.
+  engine::Task<bool> ReleasingBusy(engine::Task<> steps);
+
   void PushTextOpenDialog(const Event::Msg::Push& msg);
   void PushTextOpenDialog(const Event::Msg::Push2& msg);
   void PushTextOpenDialog(const Event::Msg::Push3& msg);
@@ -151,9 +161,81 @@ class GameManager : public engine::Behaviour {
   // After an ending: a new run's state saved, the start menu shown.
   void ResetNew();
   void InTown();
-  // A failure of a sequence of the game's windows: into the log and the error window.
-  void ShowError(const std::exception_ptr& failure) { ShowFailure(failure); }
 
   static constexpr int GiveUpEnding = 10000;
   static constexpr int WoundCode = -4;
+
+  // ---- the run's start: the talent draw and the intro (GameManagerTalent.cpp) ----
+ public:
+  using TalentMarks = engine::OrderedMap<int, bool>;
+  using TalentCards = engine::OrderedMap<int, Data::TalentData::Index>;
+  // The chances of talent tiers 1 to 5.
+  static constexpr std::array<float, 5> TalentTierWeights{0.5f, 0.3f, 0.14f, 0.05f, 0.01f};
+  static constexpr std::size_t TalentCardCount = 10;
+
+  // The drawn talents, in card order.
+  static inline TalentCards _tmpTalentList;
+
+  // Fills the talent screen for the run: its saved talents, or a fresh draw when it has none.
+  void StartTalent();
+  // The free draw of ten talents, and the redraw a reward video pays for (seven by tier weights,
+  // two of tier 4, one of tier 5). A pool that cannot supply the draw logs the shortage and
+  // changes nothing.
+  void RandTalent();
+  void RandADTalent();
+  // What the redraw button does before it asks for the video: waits for the video's end, for this
+  // visit of the talent screen.
+  void ArmRefTalent();
+  // The video's end: redraws when the reward was verified and the screen is still in the visit
+  // the button was pressed in.
+  void GetRefTalent(const Event::Ad::AdPlayEndEvent& ad);
+  // Marks or unmarks card 0 to 9; at most three marks, and cards confirmed earlier stay marked.
+  void SetTalent(int card);
+  // Leaves the screen without confirming; saves.
+  void CloseTalent();
+  // Confirms the marks as the run's talents, starts the run, saves and opens the intro.
+  engine::Routine EndTalent();
+  // The intro's end: the talent screen closes and the town is entered.
+  void EndFirstWindow();
+  // The weighted pick over single-precision weights: the first index whose band holds a draw below
+  // the weights' sum times 1000, divided by 1000; 0 when none does or the sum is below 0.001.
+  static int AreaGet(std::span<const float> weights);
+  // Saved marks to the talents they name, dropping ids the talent table lacks, and back.
+  static TalentCards D2CovDT2(const TalentMarks& marks);
+  static TalentMarks DT2CovD2(const TalentCards& talents);
+
+ private:
+  // Adds distinct talent ids to `drawn` until it holds `until`, each of tier `tier` (0: a tier drawn
+  // by the weights); false, with the shortage logged, when the tiers cannot supply them.
+  static bool DrawTalents(std::vector<int>& drawn, std::size_t until, int tier);
+  engine::Task<> EndTalentSteps();
+  // Makes `drawn` the run's unmarked talents, shows and saves them.
+  void TakeDraw(const std::vector<int>& drawn);
+  void ClearTalentWork();
+  int _talentVisit = 0;       // counts the talent screen's visits and their ends
+  int _refTalentVisit = -1;   // the visit the redraw button was pressed in
+  bool _talentOpen = false;   // the talent screen is in a visit
+
+  // ---- the attribute-point window (GameManagerPoints.cpp) ----
+ public:
+  // The working copy of the bought points.
+  static inline Data::AttrValue _tmpPlayerAttr;
+
+  void StartAddPoint();
+  void AddPoint(int attr);
+  void DelPoint(int attr);
+  // "(+n)" with the points added to the attribute in this visit, or nothing.
+  static std::string GetAddPointStr(int attr);
+  void EndAddPoint();
+  void CloseAddPoint();
+  // What the reset button does before it asks for the video: waits for the video's end.
+  void ArmResetPoint();
+  // The video's end: refunds every bought point when the reward was verified.
+  void ResetPoint(const Event::Ad::AdPlayEndEvent& ad);
+  // Every attribute's added points back to 0.
+  static void ResetAddPointDir();
+
+ private:
+  // The point window's texts and buttons from the working copy.
+  void ShowWorkingPoints();
 };

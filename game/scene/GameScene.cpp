@@ -12,6 +12,7 @@
 #include "game/scene/LoadingWindowBuilder.h"
 #include "game/scene/MsgDialogBuilder.h"
 #include "game/scene/RestartWindowBuilder.h"
+#include "game/scene/RunStartBuilder.h"
 #include "game/scene/SettingWindowBuilder.h"
 #include "game/scene/StartMenuBuilder.h"
 #include "game/scene/TownManagerBuilder.h"
@@ -32,12 +33,13 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& ui = UIManagerBuilder::Build(controller, canvas);
 
   // Drawing order: later screens lie on top of earlier ones, and take the presses first.
-  StartMenuBuilder::Build(canvas, ui);
+  auto& menu = StartMenuBuilder::Build(canvas, ui);
   // The game's own screens lie here, over the start menu and under the cover.
   auto& town = TownManagerBuilder::Build(canvas, ui, gm);
   town.dayWindow = &DayWindowBuilder::Build(canvas, gm);
   gm.endWindow = &EndWindowBuilder::Build(canvas, gm);
   gm.endInfoWindow = &EndInfoWindowBuilder::Build(canvas, gm);
+  RunStartBuilder::Build(canvas, gm, ui, menu);
   ui.g = &StartMenuBuilder::BuildCover(canvas);
   auto& login = LoadingWindowBuilder::BuildLogin(canvas);
   auto& gate = StartMenuBuilder::BuildGateCover(canvas);

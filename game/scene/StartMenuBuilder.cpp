@@ -1,6 +1,9 @@
 #include "game/scene/StartMenuBuilder.h"
 
 #include "engine/widgets/Image.h"
+#include "game/flow/AddPointManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StartManger.h"
 #include "game/scene/UiParts.h"
 
 namespace {
@@ -18,6 +21,18 @@ engine::GameObject& StartMenuBuilder::Build(engine::GameObject& canvas, UIManage
   UiParts::StartHidden(menu);
   ui.main = &menu;
   return menu;
+}
+
+void StartMenuBuilder::AddRunButtons(engine::GameObject& menu, GameManager& gm, StartManger& talents,
+                                     AddPointManager& points) {
+  UiParts::CaptionedButton(menu, "startBtn", "开始轮回", {290, 900, 500, 140}).AddListener([&gm, &talents] {
+    talents.Open();
+    gm.StartTalent();
+  });
+  UiParts::CaptionedButton(menu, "addPointBtn", "属性加点", {290, 1090, 500, 140}).AddListener([&gm, &points] {
+    points.Open();
+    gm.StartAddPoint();
+  });
 }
 
 engine::GameObject& StartMenuBuilder::BuildCover(engine::GameObject& canvas) {

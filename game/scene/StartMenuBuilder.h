@@ -3,6 +3,10 @@
 #include "game/ui/AntiAddictionOverLayer.h"
 #include "game/ui/UIManager.h"
 
+class GameManager;
+class StartManger;
+class AddPointManager;
+
 // The start menu (the window manager's `main`), shown when the game is entered without a run in
 // progress, the cover (`g`) that hides every game screen until then, and the cover of the
 // anti-addiction check between the login and the entry.
@@ -11,6 +15,8 @@ class StartMenuBuilder {
   // The title and the settings button; the run's own buttons are added by their screens' builders.
   // Starts hidden: the entry fades it in.
   static engine::GameObject& Build(engine::GameObject& canvas, UIManager& ui);
+  // The run's buttons: "开始轮回" opens the talent screen and fills it, "属性加点" the point window.
+  static void AddRunButtons(engine::GameObject& menu, GameManager& gm, StartManger& talents, AddPointManager& points);
   // Full screen and opaque, lying over the start menu and every later screen, under the login window.
   static engine::GameObject& BuildCover(engine::GameObject& canvas);
   // The cover shown while the anti-addiction check runs: full screen, no text, starts inactive.

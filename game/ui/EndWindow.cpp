@@ -11,6 +11,7 @@
 #include "game/data/JsReader.h"
 #include "game/events/EventManager.h"
 #include "game/flow/GameManager.h"
+#include "game/platform/SDKManager.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/IntRange.h"
 #include "game/ui/AchievementCard.h"
@@ -68,21 +69,12 @@ void EndWindow::GetDoubleGoPower(const Event::Ad::AdPlayEndEvent& payload) {
 }
 
 engine::Routine EndWindow::Enter() {
-  std::exception_ptr failure;
-  try {
-    co_await EnterSteps();
-  } catch (const engine::SequenceCancelled&) {
-    throw;
-  } catch (...) {
-    failure = std::current_exception();
-  }
   // The overlay goes on every way out, the failure to the player.
-  if (loadDataWindow) loadDataWindow->Close();
-  if (!failure) co_return;
-  if (gameManager)
-    gameManager->ShowError(failure);
-  else
-    engine::Log::Exception(failure);
+  if (gameManager) {
+    (void)co_await gameManager->ReleasingBusy(EnterSteps());
+    co_return;
+  }
+  engine::Log::Error("[GM] 游戏管理组件未绑定!");
 }
 
 engine::Task<> EndWindow::EnterSteps() {
@@ -92,7 +84,8 @@ engine::Task<> EndWindow::EnterSteps() {
   co_await engine::Delay(75);
   gameManager->ResetNew();
   // The achievement points, counted after the reset so this run's count, go to the leaderboard
-  // here (not awaited).
+  // (not awaited).
+  if (gameManager->sdkManager) gameManager->sdkManager->PushRankPoint(Data::GameSave::Player::GetAchPoint());
   Close();
   co_await engine::Delay(200);
 }

@@ -4,7 +4,12 @@
 
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
+#include "game/battle/Base.h"
 #include "game/battle/Display.h"
+#include "game/data/GlobalData.h"
+#include "game/flow/AddPointManager.h"
+#include "game/flow/GameManager.h"
+#include "game/state/GameSavePlayer.h"
 #include "game/data/EnumGroup.h"
 #include "game/events/EventManager.h"
 #include "game/flow/TownManager.h"
@@ -42,7 +47,20 @@ void UIManager::RefreshPlayerState() {
     SetNumber(town.playerEnergyText, Data::GameSave::Player::Energy);
     SetNumber(town.playerGoPowerText, Data::GameSave::Player::GetNowRoundGoPower());
   }
-  // The point window and the shops' money labels are written here as those screens join the game.
+  RefreshAddPointWindow(Data::GameSave::Player::PlayerAttr, Data::GameSave::Player::GetGoPower());
+  // The shops' money labels are written here as those screens join the game.
+}
+
+void UIManager::RefreshAddPointWindow(const Data::AttrValue& points, int goPower) {
+  if (!addPointManager) return;
+  if (addPointManager->playerPoint) addPointManager->playerPoint->text = std::to_string(goPower);
+  for (Battle::BattleAttr attr : Data::GlobalData::PlayerAttrs) {
+    const int row = AddPointManager::_list.At(attr);
+    if (auto level = addPointManager->LevelText(row))
+      level->text = fmt::format("{0} {1} <color=#24ff00>{2}</color>", Battle::Base::AttrName.At(attr),
+                                points.GetPoint(attr), GameManager::GetAddPointStr(static_cast<int>(attr)));
+    if (auto cost = addPointManager->CostText(row)) cost->text = std::to_string(points.CalculateCost(attr));
+  }
 }
 
 void UIManager::OpenWindow(engine::GameObject& window) { UI::WindowForms::OpenWindowHalf(window); }

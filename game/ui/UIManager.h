@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/widgets/TextLabel.h"
 #include "game/events/PlayerEvents.h"
+#include "game/state/AttrValue.h"
 
 class GameManager;
 class TownManager;
@@ -59,6 +60,9 @@ class UIManager : public engine::Behaviour {
   void OnFirstFrame() override;
   void EventRefreshPlayerState(const Event::Player::RefPlayerStatus& request);
   void RefreshPlayerState();
+  // The point window's texts: the return power left, and per attribute its level with the points
+  // added in this visit and the next point's cost.
+  void RefreshAddPointWindow(const Data::AttrValue& points, int goPower);
 
   // The standard window's own half, the dimming layer's half, and the bare form.
   void OpenWindow(engine::GameObject& window);

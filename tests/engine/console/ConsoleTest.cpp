@@ -6,6 +6,8 @@
 #include "engine/console/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/random/ScriptedSource.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -105,9 +107,37 @@ TEST(Console, HelpListsEveryCommandWithTheBounds) {
   engine::Console console(e.GetScene(), e.GetLoop(), out);
   console.Execute("help");
   const std::string help = out.str();
-  for (const char* word : {"frames N", "wait MS", "click PATH", "type PATH TEXT", "tree [PATH]", "log", "help", "quit",
+  for (const char* word : {"frames N", "wait MS", "click PATH", "type PATH TEXT", "tree [PATH]", "log", "draws N N", "help", "quit",
                            "10000000", "86400000"})
     EXPECT_NE(help.find(word), std::string::npos) << word << " missing from:\n" << help;
+}
+
+TEST(Console, DrawsScriptTheGamesRandomSourceUntilTurnedOff) {
+  engine::Engine e({});
+  std::ostringstream out;
+  engine::RandomSource* game = &engine::Random::Source();
+  {
+    engine::Console console(e.GetScene(), e.GetLoop(), out);
+    for (const char* line : {"draws", "draws 3 -1 x", "draws 3 990", "draws 7"}) console.Execute(line);
+    EXPECT_EQ(out.str(), "draws off\nerror: draws: 'x' is not a whole number (nothing was queued)\ndraws left: 2\ndraws left: 3\n");
+    EXPECT_EQ(engine::Random::Next(0, 5), 3);
+    EXPECT_EQ(engine::Random::Next(0, 1000), 990);
+    try {
+      engine::Random::Next(0, 5);
+      FAIL() << "a scripted draw outside its range must fail";
+    } catch (const std::logic_error& error) {
+      EXPECT_STREQ(error.what(), "scripted draws: 7 lies outside [0, 5)");
+    }
+    EXPECT_THROW(engine::Random::Next(0, 5), std::logic_error) << "out of script";
+    out.str("");
+    console.Execute("draws");
+    console.Execute("draws off");
+    EXPECT_EQ(out.str(), "draws left: 0\ndraws off\n");
+    EXPECT_EQ(&engine::Random::Source(), game);
+    console.Execute("draws 1");
+  }
+  // A console that ends while scripting puts the game's own draws back.
+  EXPECT_EQ(&engine::Random::Source(), game);
 }
 
 }  // namespace

@@ -216,6 +216,20 @@ TEST_F(StartUpTest, ASavedItemWithoutItsTableRowIsLoggedAndTheStartUpGoesOn) {
   EXPECT_EQ(Data::GameSave::Player::ItemList[0]->ID, 99);
 }
 
+TEST_F(StartUpTest, ThePointWindowShowsTheSavedPointsAndReturnPower) {
+  store.Save("Player.AttrValue", nlohmann::json{{"PH", 4}, {"CP", 0}, {"AGI", 0}, {"CH", 0}, {"PR", 0}, {"FC", 100}});
+  store.Save("Player.GoPower", 321);
+  e.GetLoop().RunFor(6000);
+  auto text = [this](const char* label) {
+    return e.GetScene().Find(std::string("Canvas/AddPointManager/") + label)->GetComponent<engine::TextLabel>()->text;
+  };
+  EXPECT_EQ(text("playerPoint"), "321");
+  EXPECT_EQ(text("levelText"), "体质 4 <color=#24ff00></color>");
+  EXPECT_EQ(text("goldlText"), "138");  // the fifth point
+  EXPECT_EQ(text("level6Text"), "幸运 100 <color=#24ff00></color>");
+  EXPECT_EQ(text("gold6Text"), "0");
+}
+
 TEST_F(StartUpTest, AdErrorTextHasTimeVersionTypeAndMessageLines) {
   EXPECT_EQ(Utils::ExceptionHandler::Report(engine::LogType::Exception, "广告初始化失败"),
             "发生时间:" + engine::App::Current().LocalDateTimeText() +

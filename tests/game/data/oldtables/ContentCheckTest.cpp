@@ -109,6 +109,15 @@ class ChangedContent : public ContentCheckTest {
     text.replace(at, from.size(), to);
     std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << text;
   }
+  // The talent table anew: one talent for each tier given.
+  void Talents(const std::vector<int>& tiers) const {
+    std::ofstream out(Path("JsonL2/goods/talent.json"), std::ios::binary | std::ios::trunc);
+    out << "[";
+    for (std::size_t i = 0; i < tiers.size(); ++i)
+      out << (i ? "," : "") << "{\"Key\": " << 1000 + i << ", \"Name\": \"天赋\", \"Quality\": " << tiers[i]
+          << ", \"Desc\": \"说明\"}";
+    out << "]";
+  }
   TempFolder folder;
 };
 
@@ -157,6 +166,15 @@ TEST_F(ChangedContent, EachFailingTableHasItsErrorAndNothingElseIsSaid) {
        [](const ChangedContent& t) { fs::copy_file(t.Path("JsonL2/end/day.json"), t.Path("JsonL2/end/day")); },
        {"error: JsonL2/end/day.json and JsonL2/end/day are both there: the address JsonL2/end/day reads "
         "JsonL2/end/day.json only, so rename or remove JsonL2/end/day"}},
+      {"no talent of tier 5",
+       [](const ChangedContent& t) { t.Talents({1, 1, 1, 2, 2, 3, 3, 4, 4, 4}); },
+       {"error: JsonL2/goods/talent: no talent of tier 5; the talent draw needs every tier from 1 to 5"}},
+      {"nine talents",
+       [](const ChangedContent& t) { t.Talents({1, 1, 2, 2, 3, 3, 4, 4, 5}); },
+       {"error: JsonL2/goods/talent: 9 talents; the talent draw needs at least 10"}},
+      {"a talent table that fails to load is not also short of talents",
+       [](const ChangedContent& t) { t.Replace("JsonL2/goods/talent.json", "\"Quality\": 2", "\"Quality\": \"二\""); },
+       {"error: JsonL2/goods/talent, row 1 (Key 1000), column \"Quality\", cell \"二\": not a 32-bit integer"}},
       {"a name in another encoding, quoted by the error",
        [](const ChangedContent& t) { t.Replace("JsonL2/goods/ach.json", "\"Name\": \"", "\"Name\": \"\xB7\xD6"); },
        {"error: JsonL2/goods/ach: parse error at line 2, column 26: syntax error while parsing value - invalid "

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/GameObject.h"
+
+class GameManager;
+class UIManager;
+
+// The screens of a run's start, in drawing order: the talent screen, the talent info window, the
+// point window and the intro; bound to the controller and the window manager, and reached from the
+// start menu's run buttons.
+class RunStartBuilder {
+ public:
+  static void Build(engine::GameObject& canvas, GameManager& gm, UIManager& ui, engine::GameObject& startMenu);
+};
