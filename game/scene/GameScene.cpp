@@ -36,6 +36,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& menu = StartMenuBuilder::Build(canvas, ui);
   // The game's own screens lie here, over the start menu and under the cover.
   auto& town = TownManagerBuilder::Build(canvas, ui, gm);
+  gm.townManager = &town;
   town.dayWindow = &DayWindowBuilder::Build(canvas, gm);
   gm.endWindow = &EndWindowBuilder::Build(canvas, gm);
   gm.endInfoWindow = &EndInfoWindowBuilder::Build(canvas, gm);

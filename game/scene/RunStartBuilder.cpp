@@ -1,6 +1,7 @@
 #include "game/scene/RunStartBuilder.h"
 
 #include "game/flow/GameManager.h"
+#include "game/flow/TownManager.h"
 #include "game/scene/AddPointManagerBuilder.h"
 #include "game/scene/FirstWindowBuilder.h"
 #include "game/scene/StartMangerBuilder.h"
@@ -17,4 +18,6 @@ void RunStartBuilder::Build(engine::GameObject& canvas, GameManager& gm, UIManag
   gm.firstWindow = &intro;
   ui.addPointManager = &points;
   StartMenuBuilder::AddRunButtons(startMenu, gm, talents, points);
+  if (gm.townManager)
+    if (auto* button = gm.townManager->Owner().Find("addPointBtn")) StartMenuBuilder::OpensPoints(*button->GetComponent<engine::Button>(), gm, points);
 }

@@ -29,7 +29,11 @@ void StartMenuBuilder::AddRunButtons(engine::GameObject& menu, GameManager& gm, 
     talents.Open();
     gm.StartTalent();
   });
-  UiParts::CaptionedButton(menu, "addPointBtn", "属性加点", {290, 1090, 500, 140}).AddListener([&gm, &points] {
+  OpensPoints(UiParts::CaptionedButton(menu, "addPointBtn", "属性加点", {290, 1090, 500, 140}), gm, points);
+}
+
+void StartMenuBuilder::OpensPoints(engine::Button& button, GameManager& gm, AddPointManager& points) {
+  button.AddListener([&gm, &points] {
     points.Open();
     gm.StartAddPoint();
   });

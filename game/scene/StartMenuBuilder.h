@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "game/ui/AntiAddictionOverLayer.h"
 #include "game/ui/UIManager.h"
 
@@ -18,6 +19,8 @@ class StartMenuBuilder {
   // The run's buttons: "开始轮回" opens the talent screen and fills it, "属性加点" the point window.
   static void AddRunButtons(engine::GameObject& menu, GameManager& gm, StartManger& talents, AddPointManager& points);
   // Full screen and opaque, lying over the start menu and every later screen, under the login window.
+  // The point window's button (the start menu's and the town's): the window opens, then the visit.
+  static void OpensPoints(engine::Button& button, GameManager& gm, AddPointManager& points);
   static engine::GameObject& BuildCover(engine::GameObject& canvas);
   // The cover shown while the anti-addiction check runs: full screen, no text, starts inactive.
   static UI::AntiAddictionOverLayer& BuildGateCover(engine::GameObject& canvas);
