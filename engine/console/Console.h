@@ -20,6 +20,7 @@ class App;
 //   type PATH TEXT  put TEXT into the input field at PATH
 //   tree [PATH]     print the subtree (the whole scene without PATH): per object its path, its
 //                   components, active or inactive, its canvas group's alpha, its slider's value,
+//                   its story machine's state (state="NAME", or state=stopped),
 //                   'clickable' when a click would reach an enabled button, and its label's text
 //   log             print the log lines written since the last `log`
 //   help            print the commands

@@ -11,7 +11,8 @@ namespace Data {
 // the lists built over the tables) and reports every error and warning it logs, going on after a
 // table that fails, so that each failing table has its error and a clean folder also starts. A
 // line that comes from a table cell names the asset, the row with its Key, the column and the
-// cell; bytes that are not UTF-8 are written as \xNN. The table holders must still be empty: the
+// cell; bytes that are not UTF-8 are written as \xNN. Then it checks every story template under
+// Plot/ against the actions the game has registered. The table holders must still be empty: the
 // check runs once per process, in place of the game.
 class ContentCheck {
  public:
@@ -20,6 +21,7 @@ class ContentCheck {
     std::vector<std::string> lines;
     int errors = 0;
     int warnings = 0;
+    int templates = 0;  // the story templates under Plot/
     bool error = false;
   };
 
