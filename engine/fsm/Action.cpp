@@ -10,6 +10,8 @@ void Action::Finish() { machine_->Finished(entry_, index_); }
 
 Sender Action::Later(std::string event) const { return Sender(machine_, entry_, std::move(event), index_); }
 
+Sender Action::LaterFinish() const { return Sender(machine_, entry_, std::nullopt, index_); }
+
 const std::string& Action::StateDescription() const { return machine_->GetTemplate().states[state_].description; }
 
 GameObject& Action::Owner() const { return machine_->Owner(); }

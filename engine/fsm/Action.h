@@ -24,10 +24,13 @@ class Action {
   // returns; from an entry that is no longer current it does nothing.
   void Send(const std::string& event);
   // Marks the entry finished: the state's FINISHED transition is taken once all its actions were
-  // entered (at once when they already were).
+  // entered (at once when they already were). Like Send, it acts for the action's latest entry:
+  // what finishes after waiting takes LaterFinish() instead.
   void Finish();
   // A sender of `event` bound to this entry, for click handlers and callbacks.
   Sender Later(std::string event) const;
+  // A sender that finishes this action for this entry, for an action that finishes later.
+  Sender LaterFinish() const;
   const std::string& StateDescription() const;
   GameObject& Owner() const;
   // The host component on the machine's object, or null.

@@ -34,7 +34,7 @@ class FieldsOf {
     return Plain(std::move(name), FieldType::Int, member, std::optional<V>{});
   }
   template <class V>
-  FieldsOf& Int(std::string name, V T::*member, V byDefault) {
+  FieldsOf& Int(std::string name, V T::*member, std::type_identity_t<V> byDefault) {
     return Plain(std::move(name), FieldType::Int, member, std::optional<V>(std::move(byDefault)));
   }
   FieldsOf& Float(std::string name, float T::*member) {
@@ -56,7 +56,7 @@ class FieldsOf {
     return *this;
   }
   template <class E>
-  FieldsOf& Member(std::string name, E T::*member, std::string enumeration, E byDefault) {
+  FieldsOf& Member(std::string name, E T::*member, std::string enumeration, std::type_identity_t<E> byDefault) {
     Plain(std::move(name), FieldType::Member, member, std::optional<E>(byDefault));
     set_.fields.back().enumeration = std::move(enumeration);
     return *this;

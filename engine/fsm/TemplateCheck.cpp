@@ -387,7 +387,10 @@ TemplateCheck::FolderResult TemplateCheck::CheckFolder(const Assets& assets, con
   for (const std::string& address : addresses) {
     try {
       auto text = assets.LoadText(address);
-      if (text) Check(*text, address, registry, ids, result.report);
+      if (text)
+        Check(*text, address, registry, ids, result.report);
+      else  // a link that leads out of the content folder
+        result.report.Error(address + ".json: not a file inside the content folder");
     } catch (const std::exception& e) {
       result.report.Error(e.what());
     }

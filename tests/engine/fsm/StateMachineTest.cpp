@@ -34,6 +34,7 @@ class StateMachineTest : public ::testing::Test {
                                                    "Plot/T", registry, {}, report);
     EXPECT_EQ(report.Errors(), 0) << (report.Findings().empty() ? "" : report.Findings()[0].text);
     object = &e.GetScene().Root().AddChild("Story");
+    object->AddComponent<story_test::Inn>();
     StateMachine& m = object->AddComponent<StateMachine>(story);
     m.onStopped = [this] { ++stops; };
     return m;
@@ -89,7 +90,7 @@ TEST_F(StateMachineTest, EventsFinishesAndStopsFollowTheRunRules) {
        R"({"name": "A", "actions": [{"action": "Test.Step", "记录": "f", "完成": 1}]})", {"f"}, "A", ""},
       {"an event without a transition is logged and dropped",
        R"({"name": "A", "description": "夜深了", "actions": [{"action": "Test.Stray"}, {"action": "Test.Step", "记录": "a2"}]})",
-       {"stray:夜深了", "a2"}, "A",
+       {"stray:夜深了@inn", "a2"}, "A",
        "[Fsm] Plot/T, state \"A\", action 1 \"Test.Stray\": no transition on the event \"无处\"; it is dropped"},
       {"a loop of instant events stops after 1000 entries",
        R"({"name": "A", "actions": [{"action": "Test.Step", "发送": "走"}], "transitions": [{"event": "走", "to": "B"}]},
@@ -143,6 +144,18 @@ TEST_F(StateMachineTest, SendersOfAnEntryThatIsOverDoNothing) {
   EXPECT_FALSE(s[2].StillCurrent());
   s[2].Send();  // to a destroyed machine
   EXPECT_EQ(s.size(), 3u);
+}
+
+TEST_F(StateMachineTest, AFinishAfterTheEntryTakesFinishedOnce) {
+  StateMachine& m = Attach(R"({"name": "A", "actions": [{"action": "Test.Wait"}], "transitions": [{"event": "FINISHED", "to": "B"}]},
+                              {"name": "B", "actions": [{"action": "Test.Step", "记录": "b"}]})");
+  e.GetLoop().RunFrame(0.01);
+  EXPECT_EQ(State(m), "A");
+  ASSERT_EQ(story_test::senders.size(), 1u);
+  story_test::senders[0].Send();
+  story_test::senders[0].Send();
+  EXPECT_EQ(State(m), "B");
+  EXPECT_EQ(story_test::journal, std::vector<std::string>{"b"});
 }
 
 TEST_F(StateMachineTest, AStoppedMachineIgnoresItsSendersAndAnActionMayDestroyItsOwnObject) {

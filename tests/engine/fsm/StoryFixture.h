@@ -16,6 +16,9 @@ namespace story_test {
 inline std::vector<std::string> journal;
 inline std::vector<engine::fsm::Sender> senders;
 
+// A host component the tests put on a machine's object.
+struct Inn : engine::Component {};
+
 // Notes "记录" in the journal, then sends "发送" when given, finishes when "完成" is 1, throws when
 // "抛出" is 1, and destroys its own object when "销毁" is 1.
 class Step : public engine::fsm::Action {
@@ -41,12 +44,19 @@ class Click : public engine::fsm::Action {
   void OnEnter() override { senders.push_back(Later(event)); }
 };
 
-// Sends an event that no template can name a transition for.
+// Keeps a sender that finishes it later.
+class Wait : public engine::fsm::Action {
+ public:
+  void OnEnter() override { senders.push_back(LaterFinish()); }
+};
+
+// Sends an event that no template can name a transition for, then notes its state's description
+// and whether its object has an Inn.
 class Stray : public engine::fsm::Action {
  public:
   void OnEnter() override {
     Send("无处");
-    journal.push_back("stray:" + StateDescription());
+    journal.push_back("stray:" + StateDescription() + (Host<Inn>() ? "@inn" : ""));
   }
 };
 
@@ -72,7 +82,8 @@ class Give : public engine::fsm::Action {
 
 class AbyssOnly : public engine::fsm::Action {};
 
-// "Test.Step" (any host; sends at once, sometimes finishes), "Test.Click" (sends later),
+// "Test.Step" (any host; sends at once, sometimes finishes), "Test.Click" (sends later), "Test.Wait"
+// (finishes later),
 // "Test.Stray", "Test.Give" (every field type; item ids of kind "item"), "Test.Abyss" (Abyss host),
 // "Test.Quiet" (a Step that sends nothing and never finishes) and the enumeration Speaker.
 inline void Fill(engine::fsm::ActionRegistry& r) {
@@ -88,6 +99,7 @@ inline void Fill(engine::fsm::ActionRegistry& r) {
   step(r.Add<Step>("Test.Step", Host::Any, Sends::AtOnce, Finishes::Sometimes));
   step(r.Add<Step>("Test.Quiet", Host::Town, Sends::Nothing, Finishes::Never));
   r.Add<Click>("Test.Click", Host::Town, Sends::Later, Finishes::Never).Event("事件", &Click::event);
+  r.Add<Wait>("Test.Wait", Host::Town, Sends::Nothing, Finishes::Always);
   r.Add<Stray>("Test.Stray", Host::Town, Sends::AtOnce, Finishes::Never);
   r.Add<AbyssOnly>("Test.Abyss", Host::Abyss, Sends::Nothing, Finishes::Never);
   r.Add<Give>("Test.Give", Host::Town, Sends::Later, Finishes::Never)
