@@ -13,10 +13,12 @@
 #include "engine/fsm/ActionType.h"
 #include "engine/fsm/Enumeration.h"
 #include "engine/fsm/FieldsOf.h"
+#include "engine/fsm/IdLookups.h"
 
 namespace engine::fsm {
 
-// The actions story templates may use, by name, and the enumerations their member fields name.
+// The actions story templates may use, by name, the enumerations their member fields name and the
+// lookups of the ids their fields name (filled by the game over its tables).
 // The game fills it once per process (the last registry made that still exists is the current
 // one, which the content check and the game's launchers use); tests make their own.
 class ActionRegistry : public CurrentInstance<ActionRegistry> {
@@ -44,11 +46,14 @@ class ActionRegistry : public CurrentInstance<ActionRegistry> {
   std::shared_ptr<const ActionType> Find(const std::string& name) const;
   const Enumeration* FindEnumeration(const std::string& name) const;
   std::size_t Size() const { return actions_.size(); }
+  IdLookups& Lookups() { return lookups_; }
+  const IdLookups& Lookups() const { return lookups_; }
 
  private:
   void Insert(const std::shared_ptr<ActionType>& type);
   std::map<std::string, std::shared_ptr<const ActionType>> actions_;
   std::map<std::string, Enumeration> enumerations_;
+  IdLookups lookups_;
 };
 
 }  // namespace engine::fsm

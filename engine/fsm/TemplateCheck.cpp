@@ -133,7 +133,6 @@ class Checker {
         Bad(Place(where, "property", "description"), *d, "not a text");
     }
     ReadTransitions(s, where, state, story);
-    currentState_ = &state;
     std::set<std::string> sent;  // events the state's actions can send
     bool canFinish = false;
     bool laterSender = false;
@@ -161,6 +160,7 @@ class Checker {
   }
 
   void ReadTransitions(const Json& s, const std::string& where, Template::State& state, const Template& story) {
+    declared_.clear();
     auto t = s.find("transitions");
     if (t == s.end()) return;
     if (!t->is_array()) return Bad(Place(where, "property", "transitions"), *t, "not a list of transitions");
@@ -181,7 +181,7 @@ class Checker {
       }
       const std::string name = event->get<std::string>();
       const std::string named = Place(where, "transition", name);
-      if (state.Target(name)) {
+      if (!declared_.insert(name).second) {
         Fail(named + ": a second transition on this event");
         continue;
       }
@@ -256,7 +256,7 @@ class Checker {
         return true;
       case FieldType::Event:
         if (!v.is_string() || v.get<std::string>().empty()) return Bad(where, v, "not an event name"), false;
-        if (!currentState_->Target(v.get<std::string>()))
+        if (!declared_.count(v.get<std::string>()))
           return Bad(where, v, "the state has no transition on this event"), false;
         events.insert(v.get<std::string>());
         out = v;
@@ -347,7 +347,7 @@ class Checker {
   bool failed_ = false;
   bool namesGood_ = true;
   const Template* current_ = nullptr;
-  const Template::State* currentState_ = nullptr;  // the state whose actions are being checked
+  std::set<std::string> declared_;  // the events the state being checked has transitions on
 };
 
 }  // namespace

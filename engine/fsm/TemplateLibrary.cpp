@@ -10,9 +10,6 @@
 
 namespace engine::fsm {
 
-TemplateLibrary::TemplateLibrary(const ActionRegistry& registry, IdLookups ids)
-    : registry_(registry), ids_(std::move(ids)) {}
-
 const TemplateLibrary::Loaded& TemplateLibrary::Load(const std::string& path) {
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
   Loaded loaded;
@@ -21,7 +18,7 @@ const TemplateLibrary::Loaded& TemplateLibrary::Load(const std::string& path) {
     if (!text)
       loaded.report.Error(path + ": no such template (" + path + ".json under the content folder)");
     else
-      loaded.story = TemplateCheck::Check(*text, path, registry_, ids_, loaded.report);
+      loaded.story = TemplateCheck::Check(*text, path, registry_, registry_.Lookups(), loaded.report);
   } catch (const std::exception& e) {
     loaded.report.Error(e.what());
   }

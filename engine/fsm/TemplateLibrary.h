@@ -5,7 +5,6 @@
 
 #include "engine/fsm/ActionRegistry.h"
 #include "engine/fsm/CheckReport.h"
-#include "engine/fsm/IdLookups.h"
 #include "engine/fsm/Template.h"
 
 namespace engine {
@@ -26,7 +25,8 @@ class TemplateLibrary {
     CheckReport report;
   };
 
-  explicit TemplateLibrary(const ActionRegistry& registry, IdLookups ids = {});
+  // Checks with the registry's actions and id lookups.
+  explicit TemplateLibrary(const ActionRegistry& registry) : registry_(registry) {}
 
   const Loaded& Load(const std::string& path);
   // Adds a machine running the template to `object` (it starts on its next frame), or, when the
@@ -36,7 +36,6 @@ class TemplateLibrary {
 
  private:
   const ActionRegistry& registry_;
-  IdLookups ids_;
   std::map<std::string, Loaded> cache_;
   std::map<std::string, bool> warned_;
 };

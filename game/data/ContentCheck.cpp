@@ -77,7 +77,8 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
   // The story templates, against the actions the game has registered.
   const engine::fsm::ActionRegistry* registered = engine::fsm::ActionRegistry::Current();
   const engine::fsm::ActionRegistry none;
-  auto stories = engine::fsm::TemplateCheck::CheckFolder(engine.GetAssets(), registered ? *registered : none, {});
+  const engine::fsm::ActionRegistry& registry = registered ? *registered : none;
+  auto stories = engine::fsm::TemplateCheck::CheckFolder(engine.GetAssets(), registry, registry.Lookups());
   for (const auto& f : stories.report.Findings()) sink.Add(f.error, f.text);
   sink.result.templates = static_cast<int>(stories.templates.size());
   return sink.result;

@@ -33,10 +33,9 @@ class TemplateCheckTest : public ::testing::Test {
  protected:
   TemplateCheckTest() {
     story_test::Fill(registry);
-    ids.Add("item", "loot item", [](std::int64_t id) { return id == 3101; });
+    registry.Lookups().Add("item", "loot item", [](std::int64_t id) { return id == 3101; });
   }
   engine::fsm::ActionRegistry registry;
-  engine::fsm::IdLookups ids;
 };
 
 TEST_F(TemplateCheckTest, EachFaultIsOneLineAtItsPlace) {
@@ -101,9 +100,7 @@ TEST_F(TemplateCheckTest, EachFaultIsOneLineAtItsPlace) {
        {"error: Plot/T, state \"A\", action 1 \"Test.Give\", field \"选项\", record 1, field \"触发事件\": missing"}},
       {"transition to no state",
        Town(R"({"name": "A", "actions": [{"action": "Test.Step", "发送": "走"}], "transitions": [{"event": "走", "to": "Z"}]})"),
-       {"error: Plot/T, state \"A\", transition \"走\", property \"to\", value \"Z\": no state has this name",
-        "error: Plot/T, state \"A\", action 1 \"Test.Step\", field \"发送\", value \"走\": the state has no transition "
-        "on this event"}},
+       {"error: Plot/T, state \"A\", transition \"走\", property \"to\", value \"Z\": no state has this name"}},
       {"two transitions on one event",
        Town(R"({"name": "A", "actions": [{"action": "Test.Step", "发送": "走"}],
                 "transitions": [{"event": "走", "to": "A"}, {"event": "走", "to": "A"}]})"),
@@ -124,7 +121,7 @@ TEST_F(TemplateCheckTest, EachFaultIsOneLineAtItsPlace) {
   };
   for (const Case& c : cases) {
     CheckReport report;
-    auto story = TemplateCheck::Check(c.text, "Plot/T", registry, ids, report);
+    auto story = TemplateCheck::Check(c.text, "Plot/T", registry, registry.Lookups(), report);
     EXPECT_EQ(Lines(report), c.lines) << c.name;
     const bool onlyWarnings = report.Errors() == 0;
     EXPECT_EQ(story != nullptr, onlyWarnings) << c.name << ": a template runs unless it has an error";
@@ -135,18 +132,18 @@ TEST_F(TemplateCheckTest, TheWordedExampleReadsAsDocumented) {
   const char* text = R"({"host": "Town", "start": "交易", "states": [{"name": "交易", "actions": [
       {"action": "Test.Quiet"}, {"action": "Test.Give", "物品id": "三", "怪物": []}]}]})";
   CheckReport report;
-  EXPECT_EQ(TemplateCheck::Check(text, "Plot/Town/mark/Caravan", registry, ids, report), nullptr);
+  EXPECT_EQ(TemplateCheck::Check(text, "Plot/Town/mark/Caravan", registry, registry.Lookups(), report), nullptr);
   EXPECT_EQ(Lines(report), std::vector<std::string>{"error: Plot/Town/mark/Caravan, state \"交易\", action 2 "
                                                     "\"Test.Give\", field \"物品id\", value \"三\": not a 32-bit integer"});
 }
 
 TEST_F(TemplateCheckTest, AFolderIsCheckedFileByFileInPathOrder) {
   engine::Assets assets(TEST_FIXTURES_DIR "/plot/broken");
-  auto result = TemplateCheck::CheckFolder(assets, registry, ids);
+  auto result = TemplateCheck::CheckFolder(assets, registry, registry.Lookups());
   EXPECT_EQ(result.templates, (std::vector<std::string>{"Plot/Lost", "Plot/Unclosed"}));
   EXPECT_EQ(result.report.Errors(), 3);
   engine::Assets none(TEST_FIXTURES_DIR "/csv");
-  EXPECT_TRUE(TemplateCheck::CheckFolder(none, registry, ids).templates.empty());
+  EXPECT_TRUE(TemplateCheck::CheckFolder(none, registry, registry.Lookups()).templates.empty());
 }
 
 }  // namespace
