@@ -209,18 +209,19 @@ class Checker {
       return Fail(fmt::format("{}: an action of the {} host, in a {} template", where, HostName(use.type->host),
                               HostName(current_->host))),
              false;
-    return CheckFields(use.type->fields, a, where, use.fields, events, "action");
+    return CheckFields(use.type->fields, a, where, use.fields, events, true);
   }
 
-  // The properties of an action or a record against its fields; the checked values go to `out`.
+  // The properties of an action (but its "action") or of a record against its fields; the checked
+  // values go to `out`.
   bool CheckFields(const FieldSet& fields, const Json& object, const std::string& where, Json& out,
-                   std::set<std::string>& events, const char* skip) {
+                   std::set<std::string>& events, bool action) {
     bool good = true;
     for (const auto& [key, value] : object.items()) {
-      if (key == skip) continue;
+      if (action && key == "action") continue;
       const Field* f = fields.Find(key);
       if (!f) {
-        Fail(Place(where, "field", key) + ": no field of this " + (skip[0] ? "action" : "record"));
+        Fail(Place(where, "field", key) + ": no field of this " + (action ? "action" : "record"));
         good = false;
         continue;
       }
@@ -286,7 +287,7 @@ class Checker {
           if (!v[i].is_object()) {
             Bad(at, v[i], "not a record (an object)");
             good = false;
-          } else if (CheckFields(*f.record, v[i], at, record, events, "")) {
+          } else if (CheckFields(*f.record, v[i], at, record, events, false)) {
             out.push_back(std::move(record));
           } else {
             good = false;

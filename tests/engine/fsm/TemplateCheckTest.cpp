@@ -140,7 +140,7 @@ TEST_F(TemplateCheckTest, TheWordedExampleReadsAsDocumented) {
 TEST_F(TemplateCheckTest, AFolderIsCheckedFileByFileInPathOrder) {
   engine::Assets assets(TEST_FIXTURES_DIR "/plot/broken");
   auto result = TemplateCheck::CheckFolder(assets, registry, registry.Lookups());
-  EXPECT_EQ(result.templates, (std::vector<std::string>{"Plot/Lost", "Plot/Unclosed"}));
+  EXPECT_EQ(result.templates, (std::vector<std::string>{"Plot/Idle", "Plot/Lost", "Plot/Unclosed"}));
   EXPECT_EQ(result.report.Errors(), 3);
   engine::Assets none(TEST_FIXTURES_DIR "/csv");
   EXPECT_TRUE(TemplateCheck::CheckFolder(none, registry, registry.Lookups()).templates.empty());
