@@ -72,6 +72,13 @@ TEST_F(StateMachineTest, EventsFinishesAndStopsFollowTheRunRules) {
     std::string logged;  // an error line the run writes, or empty
   };
   const std::string b = R"({"name": "B", "actions": [{"action": "Test.Step", "记录": "b"}]})";
+  // A relay of exactly 1000 entries, A then S1 … S999, each sending on to the next.
+  std::string relay = R"({"name": "A", "actions": [{"action": "Test.Step", "发送": "下"}], "transitions": [{"event": "下", "to": "S1"}]})";
+  for (int i = 1; i < 999; ++i)
+    relay += ", {\"name\": \"S" + std::to_string(i) +
+             R"(", "actions": [{"action": "Test.Step", "发送": "下"}], "transitions": [{"event": "下", "to": "S)" +
+             std::to_string(i + 1) + "\"}]}";
+  relay += R"(, {"name": "S999", "actions": [{"action": "Test.Step"}]})";
   const std::vector<Case> cases = {
       {"a send leaves when its action returns; later actions are not entered",
        R"({"name": "A", "actions": [{"action": "Test.Step", "记录": "a1", "发送": "走"}, {"action": "Test.Step", "记录": "a2"}],
@@ -98,6 +105,7 @@ TEST_F(StateMachineTest, EventsFinishesAndStopsFollowTheRunRules) {
        std::vector<std::string>(1000, ""), "stopped",
        "[Fsm] Plot/T, state \"B\", action 1 \"Test.Step\": 1000 state entries without returning to the loop; the story "
        "stops"},
+      {"a relay of 1000 entries is no loop", relay, std::vector<std::string>(1000, ""), "S999", ""},
       {"a throwing action stops the machine",
        R"({"name": "A", "actions": [{"action": "Test.Step", "记录": "a1"}, {"action": "Test.Step", "记录": "a2", "抛出": 1},
                                    {"action": "Test.Step", "记录": "a3"}]})",
