@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
+#include "engine/fsm/StateMachine.h"
 #include "engine/input/Raycaster.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -51,6 +52,12 @@ void PrintObject(std::ostream& out, const Scene& scene, GameObject& o) {
     out << " clickable";
   if (auto* g = o.GetComponent<CanvasGroup>()) out << fmt::format(" alpha={:.2f}", g->alpha);
   if (auto* sl = o.GetComponent<Slider>()) out << fmt::format(" value={:.4f}", sl->Value());
+  if (auto* m = o.GetComponent<fsm::StateMachine>()) {
+    if (m->Stopped())
+      out << " state=stopped";
+    else if (const std::string* state = m->CurrentState())
+      out << " state=\"" << *state << "\"";
+  }
   if (auto* t = o.GetComponent<TextLabel>(); t && t->enabled) {
     std::string text = t->text;
     for (std::size_t p = text.find('\n'); p != std::string::npos; p = text.find('\n', p)) text.replace(p, 1, "\\n");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Loop.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
@@ -114,6 +115,12 @@ void GameObject::Destroy(GameObject* object) {
   s.erase(it);
   parent->TreeChanged();
   doomed.reset();
+}
+
+void GameObject::DestroyAtEndOfFrame() {
+  Loop* loop = Loop::Current();
+  if (!loop) throw std::logic_error("'" + Path() + "' cannot be destroyed at the end of a frame: no loop runs");
+  loop->AtEndOfFrame([self = Ref<GameObject>(this)] { Destroy(self.Get()); });
 }
 
 void GameObject::DestroyChildren() {

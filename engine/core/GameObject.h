@@ -55,6 +55,9 @@ class GameObject final : public Object {
   void SetParent(GameObject& parent);
   // Destroys the object and everything below it at once.
   static void Destroy(GameObject* object);
+  // Destroys the object and everything below it at the end of the running loop's frame, so that
+  // code running on it now (a story action on its own host) returns first. Throws when no loop runs.
+  void DestroyAtEndOfFrame();
   void DestroyChildren();
 
   template <class T, class... A>

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/fsm/TemplateCheck.h"
 #include "engine/log/Log.h"
 #include "engine/log/LogSink.h"
 #include "engine/tasks/Task.h"
@@ -100,12 +101,20 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
   for (long frame = 0; !done && frame < maxFrames; ++frame) loop.RunFrames(1);
   if (!done) sink.Add(true, fmt::format("the tables did not finish loading within {} s of game time", kMaxLoadSeconds));
   else CheckTalents(sink);
+  // The story templates, against the actions the game has registered.
+  const engine::fsm::ActionRegistry* registered = engine::fsm::ActionRegistry::Current();
+  const engine::fsm::ActionRegistry none;
+  const engine::fsm::ActionRegistry& registry = registered ? *registered : none;
+  auto stories = engine::fsm::TemplateCheck::CheckFolder(engine.GetAssets(), registry, registry.Lookups());
+  for (const auto& f : stories.report.Findings()) sink.Add(f.error, f.text);
+  sink.result.templates = static_cast<int>(stories.templates.size());
   return sink.result;
 }
 
 int ContentCheck::Run(const std::filesystem::path& contentDir, std::ostream& out) {
   Result result = Check(contentDir);
   for (const std::string& line : result.lines) out << line << '\n';
+  out << fmt::format("story templates checked: {}\n", result.templates);
   out << fmt::format("content check of {}: {} errors, {} warnings\n", engine::Log::EscapeNonUtf8(contentDir.string()),
                      result.errors, result.warnings);
   return result.error ? 1 : 0;

@@ -10,10 +10,12 @@ namespace Data {
 // start-up headless over one content folder (StartUpData: the frame sprites, both table drivers,
 // the lists built over the tables) and reports every error and warning it logs, going on after a
 // table that fails, so that each failing table has its error and a clean folder also starts. It
-// also names a talent table that a run's talent draw cannot use: a tier from 1 to 5 without
-// talents, or fewer than ten talents. A line that comes from a table cell names the asset, the
-// row with its Key, the column and the cell; bytes that are not UTF-8 are written as \xNN. The
-// table holders must still be empty: the check runs once per process, in place of the game.
+// also names a talent table that a run's talent draw cannot use (a tier from 1 to 5 without
+// talents, or fewer than ten talents) and the days a run can reach without their rows. A line that
+// comes from a table cell names the asset, the row with its Key, the column and the cell; bytes
+// that are not UTF-8 are written as \xNN. Then it checks every story template under Plot/ against
+// the actions the game has registered. The table holders must still be empty: the check runs once
+// per process, in place of the game.
 class ContentCheck {
  public:
   struct Result {
@@ -21,6 +23,7 @@ class ContentCheck {
     std::vector<std::string> lines;
     int errors = 0;
     int warnings = 0;
+    int templates = 0;  // the story templates under Plot/
     bool error = false;
   };
 
