@@ -14,6 +14,7 @@
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
 #include "game/events/EventManager.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/Display.h"
 #include "game/data/GlobalData.h"
 #include "game/platform/AntiAddictionSys.h"
@@ -100,6 +101,9 @@ engine::Task<> GameManager::StartUpSteps() {
   // left out of the joined lists; the entry stays in the save).
   Data::GlobalFunc::RefItem(Data::GameSave::Player::ItemList);
   Data::GlobalFunc::RefEquip(Data::GameSave::Player::EquipList);
+
+  // 13, its last call: no battle card is left from an earlier expedition.
+  Need(battleManager, "战斗管理").Clear();
 
   // 14-15 (13 comes with the town, the expedition and the shops): the lists built over the tables.
   Need(loadingWindow, "加载界面").SetPer("最后的处理...", 95);

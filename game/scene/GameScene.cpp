@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/SDKManager.h"
+#include "game/scene/AbyssBuilder.h"
 #include "game/scene/AudioManagerBuilder.h"
 #include "game/scene/ExceptionWindowBuilder.h"
 #include "game/scene/LoadDataWindowBuilder.h"
@@ -30,6 +31,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // Drawing order: later screens lie on top of earlier ones, and take the presses first.
   StartMenuBuilder::Build(canvas, ui);
   // The game's own screens lie here, over the start menu and under the cover.
+  AbyssBuilder::Build(canvas, gm, ui);
   ui.g = &StartMenuBuilder::BuildCover(canvas);
   auto& login = LoadingWindowBuilder::BuildLogin(canvas);
   auto& gate = StartMenuBuilder::BuildGateCover(canvas);
