@@ -10,7 +10,9 @@
 #include "engine/log/Log.h"
 #include "engine/log/LogSink.h"
 #include "engine/tasks/Task.h"
+#include "game/data/JsReader.h"
 #include "game/data/StartUpData.h"
+#include "game/data/TableError.h"
 #include "game/data/TableFailures.h"
 #include "game/data/TablePlace.h"
 
@@ -55,6 +57,20 @@ engine::Task<void> LoadAll(CheckSink& sink, bool& done) {
   done = true;
 }
 
+// An enemy's attack buff given by id has its buff row (one given by a name the buff table lacks
+// has loaded as 0: it gives no buff and is not reported).
+void CheckAttackBuffs(CheckSink& sink) {
+  std::size_t number = 0;
+  for (const auto& [key, enemy] : Sys::JsReader::RoleEnemyList) {
+    ++number;
+    for (const auto& [buff, chance] : enemy.AttackBuff)
+      if (buff != 0 && !Sys::JsReader::BuffTableList.Contains(buff))
+        sink.Add(true, TableError({"JsonL2/Character/enemy", number, std::to_string(key)}, "AttackBuff",
+                                  std::to_string(buff), "no buff with this id")
+                           .what());
+  }
+}
+
 }  // namespace
 
 ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir) {
@@ -73,6 +89,7 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
   const auto maxFrames = static_cast<long>(kMaxLoadSeconds * loop.TargetFrameRate());
   for (long frame = 0; !done && frame < maxFrames; ++frame) loop.RunFrames(1);
   if (!done) sink.Add(true, fmt::format("the tables did not finish loading within {} s of game time", kMaxLoadSeconds));
+  else CheckAttackBuffs(sink);
   return sink.result;
 }
 
