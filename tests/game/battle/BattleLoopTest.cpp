@@ -189,6 +189,10 @@ TEST_F(BattleLoopTest, TheProtagonistsDeathEndsTheFightOneStepLaterWithTheLossCa
   EXPECT_EQ(losses, 0);
   Act(3);
   ExpectOneEnd(false);
+  // The felled protagonist's pending removal does not reach into the next fight.
+  EXPECT_EQ(bm->pitdel, 0);
+  Fight({201});
+  EXPECT_EQ(bm->pitdel, -1);
 }
 
 TEST_F(BattleLoopTest, AnEnemyWhoseIconNamesABossInAnyCaseMakesABossFight) {
@@ -258,6 +262,36 @@ TEST_F(BattleLoopTest, ARemovalBeforeTheActorCostsTheEntryAfterItItsTurn) {
   EXPECT_EQ(log.attackers, (std::vector<int>{100, 100}));
   Act();
   EXPECT_EQ(log.attackers, (std::vector<int>{100, 100, 202}));
+}
+
+TEST_F(BattleLoopTest, ACurseStepDuringAFightKeepsThePendingRemovalOnItsEntry) {
+  Lowest();
+  Team({101});
+  Protagonist(500, 10, 500);
+  EnemyRow(201, 1, 1);
+  bm->Input();
+  bm->_unitAttackList[1].Speed = 8;
+  Fight({201});
+  Act();  // the partner fells the enemy
+  EXPECT_EQ(bm->pitdel, 2);
+  Card(101).SetMaxHp(10);
+  Card(101).SetHp(3, false);
+  Card(101).SetMaxCv(1);
+  EXPECT_EQ(bm->FigureCvDel(5).second, std::vector<int>{101});
+  EXPECT_EQ(bm->pitdel, 1);
+  Act();
+  EXPECT_EQ(Order(), std::vector<std::string>{"星云"});
+  EXPECT_EQ(wins, 1);
+}
+
+TEST_F(BattleLoopTest, TheStartWithoutCallbacksKeepsTheOnesSetAndShowsSmallerPortraits) {
+  EnemyRow(201, 10, 1);
+  bm->Input();
+  bm->胜利事件 = [this] { ++wins; };
+  bm->ReadyBattle({201});
+  EXPECT_TRUE(bm->_battleStatus);
+  EXPECT_TRUE(bm->胜利事件);
+  EXPECT_FLOAT_EQ(Card(201).icon->Owner().scale.x, 0.8f);
 }
 
 TEST_F(BattleLoopTest, AnEnemysAttackLeavesItsBuffOnceEvenOnAMiss) {
