@@ -224,6 +224,28 @@ TEST_F(BattleLoopTest, Talent1012HealsThePlayerSideByAFifthAfterAWin) {
   EXPECT_EQ(bm->_myselfCard->GetHp(), 40);  // capped at the maximum
 }
 
+TEST_F(BattleLoopTest, Talent1012PassesOverAPartnerFallenInTheFight) {
+  Lowest();
+  Team({101, 102});
+  Talents({1012});
+  Protagonist(500, 10);
+  EnemyRow(201, 1, 15);
+  bm->Input();
+  bm->_unitAttackList[1].Speed = 20;
+  bm->_unitAttackList[2].Speed = 5;
+  Card(101).SetMaxHp(100);
+  Card(101).SetHp(1, false);
+  Card(102).SetMaxHp(100);
+  Card(102).SetHp(50, false);
+  Fight({201});
+  EXPECT_EQ(Order(), (std::vector<std::string>{"漓梦", "怪201", "星云", "沐橙"}));
+  Act(3);  // the enemy fells 漓梦, who leaves the order as 沐橙 fells the enemy; then the win
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(Card(101).GetHp(), 0);
+  EXPECT_FALSE(Card(101).Owner().ActiveSelf());
+  EXPECT_EQ(Card(102).GetHp(), 70);
+}
+
 TEST_F(BattleLoopTest, AWinCallbackThatStartsTheNextFightKeepsThatFightsCallbacks) {
   Lowest();
   Protagonist(500, 10);
