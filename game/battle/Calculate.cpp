@@ -136,20 +136,25 @@ bool Calculate::RandomValue(double p) {
   return RandomValue(std::vector<double>{p, 1 - p}) == 0;
 }
 
-int Calculate::RandomValue(const std::vector<double>& weights) {
-  double sum = 0;
-  for (double weight : weights) sum += weight;
+template <class Weight>
+int Calculate::WeightedPick(const std::vector<Weight>& weights) {
+  Weight sum = 0;
+  for (Weight weight : weights) sum += weight;
   // A sum that is no positive number leaves nothing to draw from: the draw is 0.
-  int bound = ToInt(sum * 1000);
-  double draw = bound > 0 ? engine::Random::Next(0, bound) / 1000.0 : 0;
-  double before = 0;
+  int bound = ToInt(sum * static_cast<Weight>(1000));
+  Weight draw = bound > 0 ? static_cast<Weight>(engine::Random::Next(0, bound)) / static_cast<Weight>(1000) : 0;
+  Weight before = 0;
   for (std::size_t i = 0; i < weights.size(); ++i) {
-    double upTo = before + weights[i];
+    Weight upTo = before + weights[i];
     if (before <= draw && draw < upTo) return static_cast<int>(i);
     before = upTo;
   }
   return 0;
 }
+
+int Calculate::RandomValue(const std::vector<double>& weights) { return WeightedPick(weights); }
+
+int Calculate::RandomValue(const std::vector<float>& weights) { return WeightedPick(weights); }
 
 Calculate::AttackResult Calculate::NeAPCalc(const UnitClass& attacker, const UnitClass& target) {
   const double th = attacker.GetOut(A::TH), ss = target.GetOut(A::SS);

@@ -80,13 +80,18 @@ class Calculate {
   static AttackResult NeAPCalc(const UnitClass& attacker, const UnitClass& target);
   // True with chance p; true without a draw when p is 1 or more.
   static bool RandomValue(double p);
-  // The weighted pick: the first index whose band holds the draw, or 0 when none does.
+  // The weighted pick: the first index whose band holds the draw, or 0 when none does. Attack
+  // resolution weighs in double precision; the rest of the game (enemies' attack buffs) in single.
   static int RandomValue(const std::vector<double>& weights);
+  static int RandomValue(const std::vector<float>& weights);
 
   // A number taken to an int toward zero; NaN gives 0 and the int range's ends bound the rest.
   static int ToInt(double value);
 
  private:
+  // The weighted pick in the weights' own precision.
+  template <class Weight>
+  static int WeightedPick(const std::vector<Weight>& weights);
   // E(owner, attr): what the owner's worn equipment gives to the attribute.
   static double EquipSum(int figureID, BattleAttr attr);
 };

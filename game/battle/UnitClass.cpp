@@ -79,4 +79,17 @@ void UnitClass::Init(std::span<const AttrKV> values) {
   for (const AttrKV& kv : values) Set(kv);
 }
 
+bool UnitClass::HasBuff(int buffID) const {
+  for (const Buff& buff : buffGroup)
+    if (buff.BuffID == buffID) return true;
+  return false;
+}
+
+bool UnitClass::RemoveBuff(int buffID) {
+  auto buff = std::find_if(buffGroup.begin(), buffGroup.end(), [buffID](const Buff& b) { return b.BuffID == buffID; });
+  if (buff == buffGroup.end()) return false;
+  buffGroup.erase(buff);
+  return true;
+}
+
 }  // namespace Battle

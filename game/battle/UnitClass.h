@@ -48,6 +48,10 @@ class UnitClass {
   void NextRoundBuff();
   // The buff ids in buffGroup order.
   std::vector<int> GetBuffGroup() const;
+  // Whether a buff of buffGroup has this id.
+  bool HasBuff(int buffID) const;
+  // Removes the first buff with this id; false when there is none.
+  bool RemoveBuff(int buffID);
 
   // Set for each pair: how the table loaders fill a unit.
   void Init(const AttrMap& values);

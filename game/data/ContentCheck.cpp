@@ -82,6 +82,20 @@ void CheckTalents(CheckSink& sink) {
     sink.Add(true, fmt::format("{}: {} talents; the talent draw needs at least 10", kTable, count));
 }
 
+// An enemy's attack buff given by id has its buff row (one given by a name the buff table lacks
+// has loaded as 0: it gives no buff and is not reported).
+void CheckAttackBuffs(CheckSink& sink) {
+  std::size_t number = 0;
+  for (const auto& [key, enemy] : Sys::JsReader::RoleEnemyList) {
+    ++number;
+    for (const auto& [buff, chance] : enemy.AttackBuff)
+      if (buff != 0 && !Sys::JsReader::BuffTableList.Contains(buff))
+        sink.Add(true, TableError({"JsonL2/Character/enemy", number, std::to_string(key)}, "AttackBuff",
+                                  std::to_string(buff), "no buff with this id")
+                           .what());
+  }
+}
+
 }  // namespace
 
 ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir) {
@@ -100,7 +114,10 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
   const auto maxFrames = static_cast<long>(kMaxLoadSeconds * loop.TargetFrameRate());
   for (long frame = 0; !done && frame < maxFrames; ++frame) loop.RunFrames(1);
   if (!done) sink.Add(true, fmt::format("the tables did not finish loading within {} s of game time", kMaxLoadSeconds));
-  else CheckTalents(sink);
+  if (done) {
+    CheckTalents(sink);
+    CheckAttackBuffs(sink);
+  }
   // The story templates, against the actions the game has registered.
   const engine::fsm::ActionRegistry* registered = engine::fsm::ActionRegistry::Current();
   const engine::fsm::ActionRegistry none;

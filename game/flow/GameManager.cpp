@@ -17,6 +17,7 @@
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
 #include "game/events/EventManager.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/Display.h"
 #include "game/data/GlobalData.h"
 #include "game/platform/AntiAddictionSys.h"
@@ -96,8 +97,10 @@ engine::Task<> GameManager::StartUpSteps() {
   Data::GlobalFunc::RefItem(Data::GameSave::Player::ItemList);
   Data::GlobalFunc::RefEquip(Data::GameSave::Player::EquipList);
 
-  // 13: the town (the achievement list, the expedition and the shops join it here).
+  // 13: the town, and no battle card is left from an earlier expedition (the achievement list, the
+  // expedition's layer picker and the shops join here).
   Need(townManager, "小镇界面").Init();
+  Need(battleManager, "战斗管理").Clear();
 
   // 14-15: the lists built over the tables.
   Need(loadingWindow, "加载界面").SetPer("最后的处理...", 95);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/SDKManager.h"
+#include "game/scene/AbyssBuilder.h"
 #include "game/scene/AudioManagerBuilder.h"
 #include "game/scene/DayWindowBuilder.h"
 #include "game/scene/EndInfoWindowBuilder.h"
@@ -41,6 +42,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.endWindow = &EndWindowBuilder::Build(canvas, gm);
   gm.endInfoWindow = &EndInfoWindowBuilder::Build(canvas, gm);
   RunStartBuilder::Build(canvas, gm, ui, menu);
+  AbyssBuilder::Build(canvas, gm, ui);
   ui.g = &StartMenuBuilder::BuildCover(canvas);
   auto& login = LoadingWindowBuilder::BuildLogin(canvas);
   auto& gate = StartMenuBuilder::BuildGateCover(canvas);
