@@ -1,7 +1,6 @@
 #include "game/scene/DistrictWindowsBuilder.h"
 
 #include "engine/widgets/LayoutGroup.h"
-#include "engine/widgets/ScrollView.h"
 #include "game/data/EnumGroup.h"
 #include "game/flow/GameManager.h"
 #include "game/scene/TownCardsBuilder.h"
@@ -29,15 +28,14 @@ constexpr District kDistricts[] = {
 
 void BuildDistrict(engine::GameObject& canvas, const District& d, UIManager& ui, GameManager& gm) {
   const int district = static_cast<int>(d.place);
-  engine::GameObject& window = UiParts::Window(canvas, std::string(EnumGroup::NameOf(d.place)), {60, 240, 960, 1440});
-  UiParts::Label(window, "title", std::string(EnumGroup::NameOf(d.place)), {0, 20, 960, 80}, 52);
+  engine::GameObject& window = UiParts::Window(canvas, std::string(EnumGroup::NameOf(d.place)), {40, 200, 1000, 1640});
+  UiParts::Label(window, "title", std::string(EnumGroup::NameOf(d.place)), {0, 20, 1000, 80}, 52);
   engine::GameObject& cards = window.AddChild(d.container);
-  cards.SetRect(30, 120, 900, 1160);
-  cards.AddComponent<engine::ScrollView>().content = &cards;
+  cards.SetRect(50, 110, 900, 1400);
   auto& column = cards.AddComponent<engine::LayoutGroup>();
-  column.spacing = 16;
+  column.spacing = 10;
   column.controlChildSize = false;
-  UiParts::CaptionedButton(window, "closeBtn", "关闭", {330, 1310, 300, 100}).AddListener([&ui, &gm, district] {
+  UiParts::CaptionedButton(window, "closeBtn", "关闭", {350, 1525, 300, 100}).AddListener([&ui, &gm, district] {
     ui.CloseWindowInScenes(district);
     gm.CloseSelect();
   });

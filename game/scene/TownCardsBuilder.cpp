@@ -27,29 +27,29 @@ engine::GameObject& CardPanel(engine::GameObject& parent, const char* name, floa
 template <class Card>
 void StoryParts(engine::GameObject& root, Card& card, float left) {
   card.nameText = &UiParts::Label(root, "nameText", "", {left, 10, 560, 50}, 38);
-  auto& info = UiParts::Label(root, "infoText", "", {left, 65, 560, 100}, 28);
+  auto& info = UiParts::Label(root, "infoText", "", {left, 60, 560, 80}, 28);
   info.align = engine::TextAlign::TopLeft;
   card.infoText = &info;
-  card.button = &UiParts::CaptionedButton(root, "button", "前往", {kCardW - 190, 50, 170, 80});
+  card.button = &UiParts::CaptionedButton(root, "button", "前往", {kCardW - 190, 35, 170, 80});
   card.noReadPoint = &UiParts::Picture(root, "noReadPoint", "UI/Town/point", {kCardW - 40, 10, 30, 30}, kDot).Owner();
 }
 
 engine::GameObject& BuildCardTemplate(engine::GameObject& parent) {
-  engine::GameObject& root = CardPanel(parent, BuildCard::Template, 180);
+  engine::GameObject& root = CardPanel(parent, BuildCard::Template, 150);
   StoryParts(root, root.AddComponent<BuildCard>(), 30);
   return root;
 }
 
 engine::GameObject& ChartCardTemplate(engine::GameObject& parent) {
-  engine::GameObject& root = CardPanel(parent, ChartCard::Template, 220);
+  engine::GameObject& root = CardPanel(parent, ChartCard::Template, 190);
   auto& card = root.AddComponent<ChartCard>();
-  card.figureImage = &UiParts::Picture(root, "figureImage", "", {20, 20, 180, 180}, {1, 1, 1, 1});
-  StoryParts(root, card, 220);
+  card.figureImage = &UiParts::Picture(root, "figureImage", "", {15, 15, 160, 160}, {1, 1, 1, 1});
+  StoryParts(root, card, 200);
   engine::GameObject& bar = root.AddChild("slider");
-  bar.SetRect(220, 170, 360, 20);
+  bar.SetRect(200, 150, 360, 20);
   bar.AddComponent<engine::Image>().color = kFavour;
   card.slider = &bar.AddComponent<engine::Slider>();
-  card.faverText = &UiParts::Label(root, "faverText", "", {590, 160, 200, 40}, 26);
+  card.faverText = &UiParts::Label(root, "faverText", "", {570, 140, 200, 40}, 26);
   return root;
 }
 
