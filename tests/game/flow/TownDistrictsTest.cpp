@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets/Button.h"
@@ -148,6 +150,58 @@ TEST_F(TownDistrictsTest, MapPortraitsFollowTheDaysOnePerPersonRow) {
   Player::Day = 2;
   gm->RefMapBtn();
   EXPECT_EQ(portraits("居民区"), (std::vector<std::string>{town + "limeng", town + "mucheng"}));
+}
+
+TEST_F(TownDistrictsTest, OldSceneMarkersShowWhereARowOrTheSceneIsUnvisited) {
+  auto oldRow = [](int key, int scene, std::optional<std::vector<int>> unlock) {
+    Data::PlaceTable row;
+    row.SenceID = scene;
+    row.Unlock = std::move(unlock);
+    Data::JsonReader::PlaceTable.Set(key, row);
+  };
+  oldRow(1001, 1000, std::nullopt);
+  oldRow(1101, 1100, std::vector<int>{1, 5});     // from day 5 on
+  oldRow(1201, 1200, std::vector<int>{2, 1005});  // with talent 1005
+  Player::Day = 3;
+  auto shown = [&] {
+    Town().Init();
+    Town().RefPoint();
+    std::vector<bool> markers;
+    for (const auto& marker : Town().btnPoint) markers.push_back(marker->ActiveSelf());
+    return markers;
+  };
+  // 1300 has no rows; 1400 shows while unvisited.
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false, true}));
+  Town::SetPoint(1100);
+  Town::SetPoint(1200);
+  Town::SetPoint(1400);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false}));
+  Player::Day = 5;
+  Player::SetTalent(Player::Talents{{1005, true}});
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false, false}));
+  Town::SetPoint(1001);
+  Town::SetPoint(1101);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, true, false, false}));  // scene 1000 itself is unvisited
+  Town::SetPoint(1000);
+  EXPECT_EQ(shown()[0], false);
+}
+
+TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
+  const std::pair<int, const char*> facilities[] = {
+      {1101, "装备商店"}, {11000000, "装备商店"}, {1102, "礼物与食物商店"}, {11000002, "礼物与食物商店"},
+      {1301, "办事处"},   {11000001, "办事处"},   {1307, "精炼窗口"},       {11000003, "精炼窗口"}};
+  for (const auto& [scene, window] : facilities) {
+    sink->Clear();
+    Town().OpenExtWindow(scene);
+    EXPECT_TRUE(sink->Contains(engine::LogType::Warning, std::string(window) + "还没有开放")) << scene;
+    EXPECT_TRUE(GameManager::GetSpecialTransform(scene)) << scene;
+  }
+  sink->Clear();
+  Town().OpenExtWindow(1100);
+  Town().OpenExtWindow(EnumGroup::Place::斗兽场);
+  EXPECT_FALSE(GameManager::GetSpecialTransform(1100));
+  ASSERT_EQ(sink->Lines().size(), 1u);
+  EXPECT_NE(sink->Lines()[0].message.find("斗兽场还没有开放"), std::string::npos);
 }
 
 // The log's old-format event: scene row 1 (a partner, 漓梦) with two options.
