@@ -87,6 +87,7 @@ TEST_F(TownDistrictsTest, ADistrictListsTodaysCardsAndIsRebuiltOnEveryOpening) {
   EXPECT_TRUE(Layer().ActiveSelf());
 
   Player::Day = 2;
+  gm->OpenNewScenes(kHome);  // twice in one frame: one list
   OpenHome();
   EXPECT_EQ(CardNames(), (std::vector<std::string>{"11001", "11003", "11004"}));
   EXPECT_EQ(SavedPoints(), std::vector<int>{kHome});
