@@ -15,6 +15,8 @@
 #include "engine/tasks/Task.h"
 #include "game/battle/BattleAttr.h"
 #include "game/data/Condition.h"
+#include "game/data/PlaceData.h"
+#include "game/state/MsgRecord.h"
 
 #include "game/data/TalentData.h"
 #include "game/events/AdEvents.h"
@@ -215,6 +217,37 @@ class GameManager : public engine::Behaviour {
   int _talentVisit = 0;       // counts the talent screen's visits and their ends
   int _refTalentVisit = -1;   // the visit the redraw button was pressed in
   bool _talentOpen = false;   // the talent screen is in a visit
+
+  // ---- the town's districts: their story lists, the town log, old scene lookups (GameManagerTown.cpp) ----
+ public:
+  // Lists the stories of a district (EnumGroup::TownPlace) the run may see today as cards in its
+  // window, records the district as visited and opens the window. A district without a card
+  // container, or a person row without a role row, is an error and the window stays shut.
+  void OpenNewScenes(int district);
+  // The district's card container; none for a value that is no district.
+  engine::GameObject* GetScenesTransform(int district) const;
+  // The district window's close button: no person or event open any more; a full save.
+  void CloseSelect();
+  // Opens the game's web page in the system browser.
+  void OpenOld();
+  // Adds the record's card to the log and the record to the saved log.
+  void PushNewTownMsg(const Data::MsgRecord& record);
+  // A card's tap: closes the district window and starts the row's story.
+  void StartPlaceStory(int key, const Data::PlaceData::Place& row);
+  // The template of a district row's story: "Plot/Town/<district folder>/<Path>".
+  static std::string PlaceStoryPath(int district, const Data::PlaceData::Place& row);
+  // Old scene ids 1000, 1100, 1200, 1300 to the containers of 居民区, 集市, 学校, 探窟协会.
+  engine::GameObject* GetSenceTransform(int scene) const;
+  // Shows the "unread" dot of each card of an old scene's container whose event is not visited.
+  void RefNowList(int scene);
+  // Rewrites the favour of every person card in the container of the old scene on display.
+  void RefListPartner();
+  // Whether an old scene id is a facility's (1101, 1102, 1301, 1307, 11000000 to 11000003).
+  static bool GetSpecialTransform(int scene);
+
+ private:
+  // The cards of one district row; false when the row's person has no role row.
+  bool AddPlaceCard(engine::GameObject& container, int key, const Data::PlaceData::Place& row);
 
   // ---- the attribute-point window (GameManagerPoints.cpp) ----
  public:

@@ -197,8 +197,10 @@ void GameManager::RefMapBtn() {
     }
   }
   const int shown = day < 0 ? 0 : day <= 1 ? 1 : day == 2 ? 2 : day <= 4 ? 4 : day <= 6 ? 5 : 6;
-  if (townManager) townManager->MapBtnDisplay(shown);
-  // The portraits on the map are drawn here once the town's stories are in.
+  if (townManager) {
+    townManager->MapBtnDisplay(shown);
+    townManager->RefAvatar();
+  }
 }
 
 void GameManager::DayButton1() {

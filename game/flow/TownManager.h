@@ -1,6 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "engine/tasks/Routine.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/data/EnumGroup.h"
+#include "game/state/MsgRecord.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -12,8 +17,9 @@ class DayWindow;
 }
 
 // The town screen: the player's status labels, the day, the next-day and energy-ad buttons, the
-// map with the town's district buttons (switched on as the days pass) and the markers of places
-// not yet visited. A window that pops out and closes on its own, with no dimming layer.
+// map with the town's district buttons (switched on as the days pass) with the portraits of the
+// people to be met there, the markers of places not yet visited, and the town's message log. A
+// window that pops out and closes on its own, with no dimming layer.
 class TownManager : public engine::Behaviour {
  public:
   // The six primary attributes, 2000 to 2005.
@@ -26,6 +32,10 @@ class TownManager : public engine::Behaviour {
   engine::Ref<engine::TextLabel> playerMoneyText;
   engine::Ref<engine::TextLabel> playerEnergyText;
   engine::Ref<engine::TextLabel> playerGoPowerText;
+  // The message log: the container of its cards, the root of its layout and its scroll view.
+  engine::Ref<engine::GameObject> msgList;
+  engine::Ref<engine::GameObject> msg;
+  engine::Ref<engine::ScrollView> msgListScrollRect;
   engine::Ref<engine::GameObject> mapButton;
   engine::Ref<engine::TextLabel> dayText;
   engine::Ref<engine::Button> nextDayBtn;
@@ -36,10 +46,17 @@ class TownManager : public engine::Behaviour {
   // The map buttons in the order the days switch them on, and the markers of unvisited places.
   std::vector<engine::Ref<engine::GameObject>> btnMap;
   std::vector<engine::Ref<engine::GameObject>> btnPoint;
+  // The log's layout needs rebuilding.
+  bool run = false;
+
+  static constexpr std::size_t MsgCardCapacity = 32;
+
+  void OnFirstFrame() override;
 
   void Open();
   void Close();
-  // Before a run is shown: every map button and every marker hidden.
+  // Before a run is shown: every map button hidden, the log rebuilt from the saved one (a record
+  // naming no known event, or an option it lacks, is skipped with a warning), every marker hidden.
   void Init();
   // "第{0}天" with the day.
   void RefDayText();
@@ -47,4 +64,26 @@ class TownManager : public engine::Behaviour {
   void MapBtnDisplay(int n);
   // The energy ad is offered once on every fifth day.
   void RefAdBtn();
+  // The portraits on every district's map button: one per person row the district shows today.
+  // A person without a role row ends it there, with an error.
+  void RefAvatar();
+  // Adds the record's card to the log (the oldest goes beyond 32 cards); false, with a warning and
+  // no card, when the record names no known event or an option the event lacks.
+  bool Push(const Data::MsgRecord& record);
+  void ClearMsg();
+  // Lays out every child of the container at once, and each child's own children after it.
+  static void ForceRebuildLayout(engine::GameObject& container);
+  // From the first call on, lays the log out at the end of every frame it changed in.
+  engine::Routine Ref();
+  // The town's facility windows; none is in the game yet, so each says so in the log.
+  void OpenExtWindow(EnumGroup::Place place);
+  // The old scene ids of the facilities (1101, 1102, 1301, 1307 and 11000000 to 11000003).
+  void OpenExtWindow(int sceneId);
+  // The markers of scenes with a row not yet visited that the run may see (old scene table).
+  void RefPoint();
+
+ private:
+  // The old scene id of each marker, by position.
+  std::vector<int> pt{1000, 1100, 1200, 1300, 1400};
+  void FacilityMissing(const char* window) const;
 };

@@ -112,16 +112,7 @@ UI::Abyss& AbyssBuilder::Build(engine::GameObject& canvas) {
   pause.Owner().SetActive(false);
   battle.pauseText = &pause.Owner();
 
-  engine::GameObject& scroll = screen.AddChild("msgScroll");
-  scroll.SetRect(40, 860, 1000, 1020);
-  auto& view = scroll.AddComponent<engine::ScrollView>();
-  engine::GameObject& list = scroll.AddChild("msgList");
-  list.SetRect(0, 0, 1000, 1020);
-  auto& column = list.AddComponent<engine::LayoutGroup>();
-  column.spacing = 10;
-  column.fitContent = true;
-  view.content = &list;
-  abyss.msgList = &list;
+  abyss.msgList = &UiParts::ScrollColumn(screen, "msgScroll", "msgList", {40, 860, 1000, 1020}, 10);
 
   screen.SetActive(false);
   return abyss;

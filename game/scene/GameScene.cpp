@@ -6,6 +6,7 @@
 #include "game/scene/AbyssBuilder.h"
 #include "game/scene/AudioManagerBuilder.h"
 #include "game/scene/DayWindowBuilder.h"
+#include "game/scene/DistrictWindowsBuilder.h"
 #include "game/scene/EndInfoWindowBuilder.h"
 #include "game/scene/EndWindowBuilder.h"
 #include "game/scene/ExceptionWindowBuilder.h"
@@ -38,6 +39,8 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // The game's own screens lie here, over the start menu and under the cover.
   auto& town = TownManagerBuilder::Build(canvas, ui, gm);
   gm.townManager = &town;
+  // The districts' story lists lie over the town, behind its dimming layer.
+  DistrictWindowsBuilder::Build(canvas, ui, gm);
   town.dayWindow = &DayWindowBuilder::Build(canvas, gm);
   gm.endWindow = &EndWindowBuilder::Build(canvas, gm);
   gm.endInfoWindow = &EndInfoWindowBuilder::Build(canvas, gm);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/data/EnumGroup.h"
 #include "game/flow/GameManager.h"
 #include "game/scene/UiParts.h"
@@ -38,7 +39,7 @@ engine::TextLabel& Stat(engine::GameObject& panel, const char* name, const char*
   return UiParts::Label(panel, name, "0", {rect.x + 150, rect.y, rect.w - 150, rect.h}, 34);
 }
 
-void BuildMap(engine::GameObject& panel, TownManager& town) {
+void BuildMap(engine::GameObject& panel, TownManager& town, GameManager& gm) {
   auto& map = panel.AddChild("mapButton");
   map.SetRect(0, 420, 1080, 1180);
   town.mapButton = &map;
@@ -47,6 +48,7 @@ void BuildMap(engine::GameObject& panel, TownManager& town) {
     engine::Button& button = UiParts::CaptionedButton(map, place.name, place.name, place.rect);
     engine::GameObject& object = button.Owner();
     if (place.district != 0) {
+      button.AddListener([&gm, d = place.district] { gm.OpenNewScenes(d); });
       auto& district = object.AddComponent<UI::TownMapButton>();
       district.地点类型 = place.district;
       auto& avatars = object.AddChild("figureAvatarList");
@@ -59,6 +61,14 @@ void BuildMap(engine::GameObject& panel, TownManager& town) {
     }
     town.btnMap.emplace_back(&object);
   }
+}
+
+// The message log: a scroll view "msg" over the column of cards "msgList".
+void BuildLog(engine::GameObject& panel, TownManager& town) {
+  engine::GameObject& list = UiParts::ScrollColumn(panel, "msg", "msgList", {40, 1550, 1000, 140}, 8);
+  town.msg = list.Parent();
+  town.msgList = &list;
+  town.msgListScrollRect = list.Parent()->GetComponent<engine::ScrollView>();
 }
 
 }  // namespace
@@ -81,7 +91,8 @@ TownManager& TownManagerBuilder::Build(engine::GameObject& canvas, UIManager& ui
   town.nextDayBtn->AddListener([&gm] { gm.NextDay(0); });
   town.addEnergyBtn = &UiParts::CaptionedButton(panel, "addEnergyBtn", "看广告补充体力", {460, 290, 280, 100});
   town.addEnergyBtn->Owner().SetActive(false);
-  BuildMap(panel, town);
+  BuildMap(panel, town, gm);
+  BuildLog(panel, town);
   UiParts::CaptionedButton(panel, "addPointBtn", "属性加点", {60, 1700, 440, 120});
   UiParts::CaptionedButton(panel, "settingBtn", "设置", {580, 1700, 440, 120}).AddListener([&ui] { ui.SettingWindow(); });
   UiParts::StartHidden(panel);

@@ -4,6 +4,8 @@
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace {
 
@@ -59,6 +61,20 @@ engine::Button& UiParts::CaptionedButton(engine::GameObject& parent, const std::
   auto& button = o.AddComponent<engine::Button>();
   Label(o, "Text", caption, {0, 0, rect.w, rect.h});
   return button;
+}
+
+engine::GameObject& UiParts::ScrollColumn(engine::GameObject& parent, const std::string& name, const std::string& list,
+                                          engine::Rect rect, float spacing) {
+  engine::GameObject& scroll = parent.AddChild(name);
+  Place(scroll, rect);
+  auto& view = scroll.AddComponent<engine::ScrollView>();
+  engine::GameObject& content = scroll.AddChild(list);
+  Place(content, {0, 0, rect.w, rect.h});
+  auto& column = content.AddComponent<engine::LayoutGroup>();
+  column.spacing = spacing;
+  column.fitContent = true;
+  view.content = &content;
+  return content;
 }
 
 void UiParts::StartHidden(engine::GameObject& object, bool staysActive) {

@@ -41,6 +41,11 @@ class UiParts {
     return window;
   }
 
+  // A vertical scroll view `name` over a column "<list>" that grows with its children (a message
+  // log); returns the column.
+  static engine::GameObject& ScrollColumn(engine::GameObject& parent, const std::string& name, const std::string& list,
+                                          engine::Rect rect, float spacing);
+
   // A window or layer that starts hidden: transparent and taking no input, and inactive unless
   // `staysActive` (for the forms that never activate it).
   static void StartHidden(engine::GameObject& object, bool staysActive = false);

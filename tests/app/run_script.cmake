@@ -1,6 +1,14 @@
 # Runs the game headless over a console script and compares what it printed with the expected text.
 # A save folder of its own, empty: the run starts as a first start and never touches the player's.
+# With SEED, the save file is first written from that SQL file with the SQLITE3 tool.
 file(REMOVE_RECURSE ${SAVE_DIR})
+if(SEED)
+  file(MAKE_DIRECTORY ${SAVE_DIR})
+  execute_process(COMMAND ${SQLITE3} ${SAVE_DIR}/SaveFile.kv3 INPUT_FILE ${SEED} ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "sqlite3 failed: ${err}")
+  endif()
+endif()
 execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --save-dir ${SAVE_DIR}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 if(NOT rc EQUAL 0)
