@@ -1,0 +1,83 @@
+#include "game/story/ChartWindow.h"
+
+#include <utility>
+
+#include "engine/widgets/CanvasGroup.h"
+#include "game/story/DialogueParts.h"
+#include "game/ui/WindowForms.h"
+
+using UI::WindowForms;
+
+namespace {
+
+// Shows one side's name and portrait and hides the other's.
+void ShowSide(engine::TextLabel* name, engine::GameObject* plate, engine::Image* image, bool shown,
+              const std::string& nameInput, std::shared_ptr<const engine::Sprite> avatar) {
+  if (name) name->text = shown ? nameInput : name->text;
+  if (plate) plate->SetActive(shown);
+  if (image) {
+    const bool portrait = shown && avatar;
+    image->sprite = std::move(avatar);
+    image->Owner().SetActive(portrait);
+  }
+}
+
+}  // namespace
+
+bool ChartWindow::IsOpen() const {
+  const auto* group = Owner().GetComponent<engine::CanvasGroup>();
+  return group && group->blocksRaycasts;
+}
+
+void ChartWindow::Open() {
+  WindowForms::ActivateIfInactive(Owner());
+  if (overLayer) {
+    WindowForms::ActivateIfInactive(*overLayer);
+    WindowForms::TakeInput(*overLayer, true);
+    WindowForms::Play(*overLayer, "FadeIn");
+  }
+  WindowForms::TakeInput(Owner(), true);
+  WindowForms::Play(Owner(), "FadeIn");
+  if (leftName) leftName->text.clear();
+  if (rightName) rightName->text.clear();
+}
+
+void ChartWindow::Close() {
+  WindowForms::TakeInput(Owner(), false);
+  WindowForms::Play(Owner(), "FadeOut");
+  if (overLayer) {
+    WindowForms::TakeInput(*overLayer, false);
+    WindowForms::Play(*overLayer, "FadeOut");
+  }
+}
+
+void ChartWindow::SetText(const std::string& desc) {
+  DialogueParts::ShowText(infoText.Get(), btnList.Get(), desc);
+}
+
+UI::TownSelectButton& ChartWindow::SetButton(int index, int quantity, const std::string& text) {
+  return DialogueParts::Set(*btnList, index, quantity, text);
+}
+
+void ChartWindow::SetAddAttr(const std::string& input) {
+  if (addAttr) addAttr->text = input;
+}
+
+void ChartWindow::ClearAddAttr() { SetAddAttr(""); }
+
+void ChartWindow::SetLeft(const std::string& nameInput, std::shared_ptr<const engine::Sprite> avatarInput) {
+  ShowSide(leftName.Get(), leftNameObject.Get(), leftImage.Get(), true, nameInput, std::move(avatarInput));
+  ShowSide(rightName.Get(), rightNameObject.Get(), rightImage.Get(), false, "", nullptr);
+}
+
+void ChartWindow::SetRight(const std::string& nameInput, std::shared_ptr<const engine::Sprite> avatarInput) {
+  ShowSide(rightName.Get(), rightNameObject.Get(), rightImage.Get(), true, nameInput, std::move(avatarInput));
+  ShowSide(leftName.Get(), leftNameObject.Get(), leftImage.Get(), false, "", nullptr);
+}
+
+void ChartWindow::SetNone() {
+  if (leftName) leftName->text.clear();
+  if (rightName) rightName->text.clear();
+  ShowSide(leftName.Get(), leftNameObject.Get(), leftImage.Get(), false, "", nullptr);
+  ShowSide(rightName.Get(), rightNameObject.Get(), rightImage.Get(), false, "", nullptr);
+}
