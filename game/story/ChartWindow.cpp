@@ -1,6 +1,6 @@
 #include "game/story/ChartWindow.h"
 
-#include <utility>
+#include <memory>
 
 #include "engine/widgets/CanvasGroup.h"
 #include "game/story/DialogueParts.h"
@@ -12,12 +12,15 @@ namespace {
 
 // Shows one side's name and portrait and hides the other's.
 void ShowSide(engine::TextLabel* name, engine::GameObject* plate, engine::Image* image, bool shown,
-              const std::string& nameInput, std::shared_ptr<const engine::Sprite> avatar) {
+              const std::string& nameInput, const std::string& avatar) {
   if (name) name->text = shown ? nameInput : name->text;
   if (plate) plate->SetActive(shown);
   if (image) {
-    const bool portrait = shown && avatar;
-    image->sprite = std::move(avatar);
+    const bool portrait = shown && !avatar.empty();
+    if (portrait)
+      image->SetSprite(avatar);
+    else
+      image->SetSprite(std::shared_ptr<const engine::Sprite>{});
     image->Owner().SetActive(portrait);
   }
 }
@@ -65,19 +68,19 @@ void ChartWindow::SetAddAttr(const std::string& input) {
 
 void ChartWindow::ClearAddAttr() { SetAddAttr(""); }
 
-void ChartWindow::SetLeft(const std::string& nameInput, std::shared_ptr<const engine::Sprite> avatarInput) {
-  ShowSide(leftName.Get(), leftNameObject.Get(), leftImage.Get(), true, nameInput, std::move(avatarInput));
-  ShowSide(rightName.Get(), rightNameObject.Get(), rightImage.Get(), false, "", nullptr);
+void ChartWindow::SetLeft(const std::string& nameInput, const std::string& avatarInput) {
+  ShowSide(leftName.Get(), leftNameObject.Get(), leftImage.Get(), true, nameInput, avatarInput);
+  ShowSide(rightName.Get(), rightNameObject.Get(), rightImage.Get(), false, "", "");
 }
 
-void ChartWindow::SetRight(const std::string& nameInput, std::shared_ptr<const engine::Sprite> avatarInput) {
-  ShowSide(rightName.Get(), rightNameObject.Get(), rightImage.Get(), true, nameInput, std::move(avatarInput));
-  ShowSide(leftName.Get(), leftNameObject.Get(), leftImage.Get(), false, "", nullptr);
+void ChartWindow::SetRight(const std::string& nameInput, const std::string& avatarInput) {
+  ShowSide(rightName.Get(), rightNameObject.Get(), rightImage.Get(), true, nameInput, avatarInput);
+  ShowSide(leftName.Get(), leftNameObject.Get(), leftImage.Get(), false, "", "");
 }
 
 void ChartWindow::SetNone() {
   if (leftName) leftName->text.clear();
   if (rightName) rightName->text.clear();
-  ShowSide(leftName.Get(), leftNameObject.Get(), leftImage.Get(), false, "", nullptr);
-  ShowSide(rightName.Get(), rightNameObject.Get(), rightImage.Get(), false, "", nullptr);
+  ShowSide(leftName.Get(), leftNameObject.Get(), leftImage.Get(), false, "", "");
+  ShowSide(rightName.Get(), rightNameObject.Get(), rightImage.Get(), false, "", "");
 }

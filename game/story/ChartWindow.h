@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -9,9 +8,8 @@
 #include "engine/widgets/TextLabel.h"
 
 namespace engine {
-class Sprite;
 class Typewriter;
-}  // namespace engine
+}
 namespace UI {
 class TownSelectButton;
 }
@@ -44,8 +42,9 @@ class ChartWindow : public engine::Behaviour {
   UI::TownSelectButton& SetButton(int index, int quantity, const std::string& text);
   void SetAddAttr(const std::string& input);
   void ClearAddAttr();
-  void SetLeft(const std::string& nameInput, std::shared_ptr<const engine::Sprite> avatarInput);
-  void SetRight(const std::string& nameInput, std::shared_ptr<const engine::Sprite> avatarInput);
+  // The portrait by its picture's path; an empty path shows none.
+  void SetLeft(const std::string& nameInput, const std::string& avatarInput);
+  void SetRight(const std::string& nameInput, const std::string& avatarInput);
   void SetNone();
   bool GetPlayEnd() const { return _playEnd; }
   void SkipPlay() { _playEnd = true; }
