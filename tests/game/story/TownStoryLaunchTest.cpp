@@ -1,6 +1,8 @@
 #include <string>
 
 #include "engine/fsm/StateMachine.h"
+#include "engine/widgets/TextLabel.h"
+#include "game/state/GameSavePlayer.h"
 #include "game/story/ChartWindow.h"
 #include "game/story/TownFsmManager.h"
 #include "game/story/TownSelectButton.h"
@@ -37,9 +39,12 @@ TEST_F(TownStoryLaunch, ACharacterCardWiresTheHostOpensTheDialogueAndClosesItAtT
   EXPECT_EQ(State(*host), "");
   e.GetLoop().RunFrame(0.01);
   EXPECT_EQ(State(*host), "问候");
+  Data::GameSave::Player::Energy = 33;
   Chart().btnList->Child(0)->GetComponent<UI::TownSelectButton>()->selfBtn->Click();
   e.GetLoop().RunFrame(0.01);
   EXPECT_EQ(State(*host), "结束");
+  EXPECT_EQ(e.GetScene().Find("Canvas/TownManager/playerEnergyText")->GetComponent<engine::TextLabel>()->text, "33")
+      << "a free option refreshes the status panels too";
   EXPECT_FALSE(Chart().IsOpen());
   EXPECT_EQ(host->Parent(), &List()) << "the host stays until the next place opens";
 }
