@@ -3,6 +3,7 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/widgets/TextLabel.h"
 #include "game/state/GameSavePlayer.h"
+#include "game/ui/EndWindow.h"
 #include "game/story/ChartWindow.h"
 #include "game/story/TownFsmManager.h"
 #include "game/story/TownSelectButton.h"
@@ -55,6 +56,14 @@ TEST_F(TownStoryLaunch, ABuildingCardLeavesTheDialogueToItsFirstState) {
   EXPECT_FALSE(Chart().IsOpen());
   e.GetLoop().RunFrame(0.01);
   EXPECT_TRUE(Chart().IsOpen());
+}
+
+TEST_F(TownStoryLaunch, AnEndingStoryFillsTheEndingWindowOnly) {
+  ASSERT_NE(Launch("Ending", false), nullptr);
+  e.GetLoop().RunFrame(0.01);
+  EXPECT_EQ(gm->endWindow->desc->text, "深渊之下，星云终于找到了回家的路。");
+  EXPECT_EQ(gm->endWindow->background->spritePath, std::string(UI::EndWindow::BackgroundFolder) + "end_home");
+  EXPECT_FALSE(gm->endWindow->Owner().ActiveSelf()) << "filled, not opened";
 }
 
 TEST_F(TownStoryLaunch, AStoppedStoryClosesTheDialogue) {
