@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/story/TownRecords.h"
+#include "game/story/Town/对话按钮组.h"
 #include "game/story/TownAction.h"
 
 namespace Fsm::Town {

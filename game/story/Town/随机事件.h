@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/story/TownRecords.h"
+#include "game/story/Town/随机事件组.h"
 #include "game/story/TownAction.h"
 
 namespace Fsm::Town {
