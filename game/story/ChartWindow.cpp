@@ -10,10 +10,10 @@ using UI::WindowForms;
 
 namespace {
 
-// Shows one side's name and portrait and hides the other's.
+// Shows or hides one side's name plate and portrait; without a picture path no portrait shows.
 void ShowSide(engine::TextLabel* name, engine::GameObject* plate, engine::Image* image, bool shown,
               const std::string& nameInput, const std::string& avatar) {
-  if (name) name->text = shown ? nameInput : name->text;
+  if (name && shown) name->text = nameInput;
   if (plate) plate->SetActive(shown);
   if (image) {
     const bool portrait = shown && !avatar.empty();

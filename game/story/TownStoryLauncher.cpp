@@ -32,8 +32,8 @@ engine::GameObject* TownStoryLauncher::Launch(const std::string& placeFolder, co
   auto close = [chart] {
     if (chart && chart->IsOpen()) chart->Close();
   };
-  if (character) host.结束事件 = close;
-  else host.结束事件 = [] {};
+  // A building card's story ends without closing anything.
+  host.结束事件 = character ? TownFsmManager::结束(close) : TownFsmManager::结束([] {});
   engine::fsm::StateMachine* machine = library_.Attach(object, address);
   if (machine) machine->onStopped = close;
   if (character && chart) chart->Open();
