@@ -19,6 +19,7 @@
 #include "game/data/TableError.h"
 #include "game/data/TableFailures.h"
 #include "game/data/TablePlace.h"
+#include "game/story/StoryRegistry.h"
 
 namespace Data {
 namespace {
@@ -120,8 +121,7 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
   }
   // The story templates, against the actions the game has registered.
   const engine::fsm::ActionRegistry* registered = engine::fsm::ActionRegistry::Current();
-  const engine::fsm::ActionRegistry none;
-  const engine::fsm::ActionRegistry& registry = registered ? *registered : none;
+  const engine::fsm::ActionRegistry& registry = registered ? *registered : StoryRegistry::Process();
   auto stories = engine::fsm::TemplateCheck::CheckFolder(engine.GetAssets(), registry, registry.Lookups());
   for (const auto& f : stories.report.Findings()) sink.Add(f.error, f.text);
   sink.result.templates = static_cast<int>(stories.templates.size());

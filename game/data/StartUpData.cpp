@@ -5,6 +5,7 @@
 #include "game/data/GlobalData.h"
 #include "game/data/JsReader.h"
 #include "game/data/JsonReader.h"
+#include "game/story/StoryRegistry.h"
 
 namespace Data {
 
@@ -15,7 +16,10 @@ engine::Task<> StartUpData::LoadTables(TableFailures failures) {
   co_await Sys::JsReader::InitData(failures);
 }
 
-void StartUpData::Join(TableFailures failures) { failures.Guard(GlobalData::LastLoad); }
+void StartUpData::Join(TableFailures failures) {
+  failures.Guard(GlobalData::LastLoad);
+  StoryRegistry::Process();  // the story actions and the id lookups over these tables
+}
 
 engine::Task<> StartUpData::LoadAll(TableFailures failures) {
   LoadPictures();

@@ -16,8 +16,8 @@ class StartUpData {
   static void LoadPictures();
   // Both table drivers; their progress goes out on the bus from 5 to 70 percent.
   static engine::Task<> LoadTables(TableFailures failures = {});
-  // What is built over the loaded tables (GlobalData::LastLoad); its failure is handled as a
-  // failing table's.
+  // What is built over the loaded tables (GlobalData::LastLoad), and the story registry; its failure
+  // is handled as a failing table's.
   static void Join(TableFailures failures = {});
   // Every step above in the start-up's order.
   static engine::Task<> LoadAll(TableFailures failures);

@@ -199,8 +199,9 @@ class GameManager : public engine::Behaviour {
   engine::Routine EndTalent();
   // The intro's end: the talent screen closes and the town is entered.
   void EndFirstWindow();
-  // The weighted pick over single-precision weights: the first index whose band holds a draw below
-  // the weights' sum times 1000, divided by 1000; 0 when none does or the sum is below 0.001.
+  // The weighted pick over single-precision weights (Battle::Calculate's): the first index whose
+  // band holds a draw below the weights' sum times 1000, divided by 1000; 0 when none does. A sum
+  // below 0.001 draws nothing and takes 0 as the draw.
   static int AreaGet(std::span<const float> weights);
   // Saved marks to the talents they name, dropping ids the talent table lacks, and back.
   static TalentCards D2CovDT2(const TalentMarks& marks);

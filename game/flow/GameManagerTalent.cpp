@@ -37,17 +37,7 @@ std::size_t Fresh(const std::vector<int>& tier, const std::vector<int>& drawn) {
 }  // namespace
 
 int GameManager::AreaGet(std::span<const float> weights) {
-  float sum = 0;
-  for (float w : weights) sum += w;
-  if (sum < 0.001f) return 0;
-  const float at = static_cast<float>(engine::Random::Next(0, static_cast<int>(sum * 1000))) / 1000;
-  float low = 0;
-  for (std::size_t i = 0; i < weights.size(); ++i) {
-    const float high = low + weights[i];
-    if (at >= low && at < high) return static_cast<int>(i);
-    low = high;
-  }
-  return 0;
+  return Battle::Calculate::RandomValue(std::vector<float>(weights.begin(), weights.end()));
 }
 
 GameManager::TalentCards GameManager::D2CovDT2(const TalentMarks& marks) {

@@ -11,6 +11,7 @@
 #include "game/data/GlobalData.h"
 #include "game/data/JsReader.h"
 #include "game/flow/GameManager.h"
+#include "game/story/TownStoryLauncher.h"
 #include "game/flow/PlaceFilter.h"
 #include "game/flow/TownManager.h"
 #include "game/state/GameSaveMaster.h"
@@ -94,11 +95,11 @@ std::string GameManager::PlaceStoryPath(int district, const Data::PlaceData::Pla
 }
 
 void GameManager::StartPlaceStory(int key, const Data::PlaceData::Place& row) {
-  const std::string path = PlaceStoryPath(_nowDisplayTownPlace, row);
-  const bool person = row.Figure != 0;
-  // STORY LAUNCH: the town story launcher is called here with (path, key, person); a story that
-  // cannot start (its template missing or broken) returns before the district window closes.
-  engine::Log::Info("[{0}] 剧情 {1} (第{2}行, {3})", Logtag, path, key, person ? "人物" : "建筑");
+  const auto* folder = Data::GlobalData::Place2String.Find(static_cast<EnumGroup::TownPlace>(_nowDisplayTownPlace));
+  auto* launcher = Owner().GetComponent<TownStoryLauncher>();
+  if (!launcher) return engine::Log::Error("[{}] 剧情启动组件未绑定!", Logtag);
+  // A story that cannot start (its template missing or broken, said in the log) leaves the list open.
+  if (!launcher->Launch(folder ? *folder : std::string(), row.Path, key, row.Figure != 0)) return;
   if (_uiManager) _uiManager->CloseWindowInScenes(_nowDisplayTownPlace);
 }
 

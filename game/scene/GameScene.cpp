@@ -5,6 +5,7 @@
 #include "game/platform/SDKManager.h"
 #include "game/scene/AbyssBuilder.h"
 #include "game/scene/AudioManagerBuilder.h"
+#include "game/scene/ChartWindowBuilder.h"
 #include "game/scene/DayWindowBuilder.h"
 #include "game/scene/DistrictWindowsBuilder.h"
 #include "game/scene/EndInfoWindowBuilder.h"
@@ -19,6 +20,8 @@
 #include "game/scene/StartMenuBuilder.h"
 #include "game/scene/TownManagerBuilder.h"
 #include "game/scene/UIManagerBuilder.h"
+#include "game/story/ChartWindow.h"
+#include "game/story/TownStoryLauncher.h"
 #include "game/ui/ExceptionWindow.h"
 #include "game/ui/LoadDataWindow.h"
 #include "game/ui/MsgDialog.h"
@@ -41,6 +44,11 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.townManager = &town;
   // The districts' story lists lie over the town, behind its dimming layer.
   DistrictWindowsBuilder::Build(canvas, ui, gm);
+  // The town's dialogues lie over the town and its district windows.
+  gm.chartWindow = &ChartWindowBuilder::Build(canvas);
+  ChartWindowBuilder::BuildSecond(canvas);
+  gm.fsmListWindow = &root.AddChild("fsmListWindow");
+  controller.AddComponent<TownStoryLauncher>();
   town.dayWindow = &DayWindowBuilder::Build(canvas, gm);
   gm.endWindow = &EndWindowBuilder::Build(canvas, gm);
   gm.endInfoWindow = &EndInfoWindowBuilder::Build(canvas, gm);

@@ -124,14 +124,15 @@ TEST_F(TownDistrictsTest, APersonWithoutARoleRowEndsTheListAndTheWindowStaysShut
   EXPECT_FALSE(TakesInput(Window()));
 }
 
-TEST_F(TownDistrictsTest, ACardsTapClosesTheDistrictWindowWithItsLayer) {
+TEST_F(TownDistrictsTest, ACardWhoseStoryCannotStartLeavesTheListOpenAndNamesThePath) {
   e.GetScene().Find("Canvas/TownManager/mapButton/居民区")->GetComponent<engine::Button>()->Click();
   For(20);
   ASSERT_TRUE(TakesInput(Window()));
   Cards().FindChild("11003")->GetComponent<ChartCard>()->button->Click();
   For(1000);
-  EXPECT_FALSE(TakesInput(Window()));
-  EXPECT_FALSE(TakesInput(Layer()));
+  EXPECT_TRUE(TakesInput(Window()));
+  EXPECT_TRUE(TakesInput(Layer()));
+  EXPECT_TRUE(sink->Contains(engine::LogType::Error, "Plot/Town/Residential/Story11003"));
   EXPECT_EQ(GameManager::PlaceStoryPath(static_cast<int>(TownPlace::集市), Sys::JsReader::AllPlaceTables.At(TownPlace::集市).At(12003)),
             "Plot/Town/mark/Story12003");
 }

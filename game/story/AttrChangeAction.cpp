@@ -1,0 +1,30 @@
+#include "game/story/AttrChangeAction.h"
+
+#include <fmt/format.h>
+
+#include "game/battle/Base.h"
+#include "game/battle/BattleAttr.h"
+#include "game/battle/BattleAttrFsmPoint.h"
+#include "game/data/EnumGroup.h"
+#include "game/state/GameSavePlayer.h"
+#include "game/story/TownFsmManager.h"
+
+void AttrChangeAction::Change(std::int32_t amount, bool raise) {
+  using Player = Data::GameSave::Player;
+  if (人物 == static_cast<std::int32_t>(EnumGroup::Character::星云)) {
+    if (属性 == static_cast<std::int32_t>(Battle::BattleAttrFsmPoint::体力)) {
+      Player::Energy += raise ? amount : -amount;
+    } else {
+      const Battle::BattleAttr attr = EnumGroup::FromNumber<Battle::BattleAttr>(属性).value_or(Battle::BattleAttr{});
+      if (raise)
+        Player::PushEventPoint(attr, amount);
+      else
+        Player::DelEventPoint(attr, amount);
+      const std::string* name = Battle::Base::AttrName.Find(attr);
+      const std::string shown = name ? *name : std::string();
+      Town().attrList.push_back(raise ? fmt::format("<color=\"green\">{}+{}", shown, amount)
+                                      : fmt::format("<color=\"red\">{}-{}", shown, amount));
+    }
+  }
+  RefreshStatus();
+}

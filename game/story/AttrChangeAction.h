@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+#include "game/story/TownAction.h"
+
+// Raises or lowers one attribute of the protagonist (人物 100; any other character changes
+// nothing): energy (体力) directly and without bounds, any other attribute through the run's event
+// points with a coloured line queued for the next dialogue. The status panels are refreshed always.
+class AttrChangeAction : public TownAction {
+ public:
+  std::int32_t 人物 = 0;
+  std::int32_t 属性 = 0;
+
+ protected:
+  void Change(std::int32_t amount, bool raise);
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/fsm/FieldsOf.h"
+#include "game/story/TownAction.h"
+
+// A story test with a true and a false event, sent at once.
+class BranchAction : public TownAction {
+ public:
+  std::string 条件成立执行;
+  std::string 条件不成立执行;
+
+  template <class T>
+  static void Events(engine::fsm::FieldsOf<T>& f) {
+    f.Event("条件成立执行", static_cast<std::string T::*>(&T::条件成立执行))
+        .Event("条件不成立执行", static_cast<std::string T::*>(&T::条件不成立执行));
+  }
+
+ protected:
+  void Branch(bool holds) { Send(holds ? 条件成立执行 : 条件不成立执行); }
+};

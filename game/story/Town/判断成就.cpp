@@ -1,0 +1,12 @@
+#include "game/story/Town/判断成就.h"
+
+#include "game/state/GameSavePlayer.h"
+
+namespace Fsm::Town {
+
+void 判断成就::OnEnter() {
+  Send(Data::GameSave::Player::HasAch(成就id) ? 已获取成就执行 : 未获取成就执行);
+  Finish();
+}
+
+}  // namespace Fsm::Town

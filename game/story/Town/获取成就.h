@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/story/TownAction.h"
+
+namespace Fsm::Town {
+
+// Grants an achievement the table has and the player does not hold yet, with its toast.
+class 获取成就 : public TownAction {
+ public:
+  int 成就id = 0;
+  void OnEnter() override;
+};
+
+}  // namespace Fsm::Town
