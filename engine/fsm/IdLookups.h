@@ -17,6 +17,9 @@ class IdLookups {
   };
 
   void Add(std::string kind, std::string what, Has has) { lookups_[std::move(kind)] = {std::move(what), std::move(has)}; }
+  // Stops checking a kind (the content check does so for a table that failed to load: its own error
+  // says what is wrong, and every id of it would be reported missing too).
+  void Remove(const std::string& kind) { lookups_.erase(kind); }
   const Lookup* Find(const std::string& kind) const {
     auto it = lookups_.find(kind);
     return it == lookups_.end() ? nullptr : &it->second;

@@ -24,8 +24,10 @@ void DialogueParts::HideAll(engine::GameObject& list) {
 
 UI::TownSelectButton& DialogueParts::Set(engine::GameObject& list, int index, int quantity, const std::string& text) {
   const auto at = static_cast<std::size_t>(index);
-  engine::GameObject& object =
-      at < list.ChildCount() ? *list.Child(at) : engine::Assets::Current().Instantiate(Template, list);
+  const bool reused = at < list.ChildCount();
+  engine::GameObject& object = reused ? *list.Child(at) : engine::Assets::Current().Instantiate(Template, list);
+  // Named by their place in the list: "Option0", "Option1" ...
+  if (!reused) object.SetName(fmt::format("Option{}", list.ChildCount() - 1));
   object.SetActive(true);
   auto& button = *object.GetComponent<UI::TownSelectButton>();
   if (button.buttonPower) button.buttonPower->SetActive(quantity > 0);
