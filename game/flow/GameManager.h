@@ -96,7 +96,8 @@ class GameManager : public engine::Behaviour {
   bool _btn1Add = false;
   bool _btn2Add = false;
   bool _oneConsume = false;
-  bool _consumeRef = false;
+  bool _consumeRef = false;  // a line of EventConsume waits for GetLastEventConsume
+  std::string _lastConsume;
   int _endType = 0;
   engine::Ref<engine::GameObject> testObj;
 
@@ -110,7 +111,19 @@ class GameManager : public engine::Behaviour {
   void ExpHandle(const Event::Sys::AdSysError& error);
   void BugErrTest();
 
-  // ---- login and entry
+  // ---- old-format dialogue costs and town conditions (GameManagerOldTown.cpp; nothing calls them)
+  // Applies the cost record of dialogue button 1 (`first`) or 2 — {id, amount}, given when its
+  // `_btn…Add` is set, else taken — to the player: energy (2006), a primary attribute (2000-2005),
+  // a partner's favour (a role id), equipment, loot items or an achievement (given only). Returns
+  // the coloured line of what changed, empty for a record that is not set or names nothing.
+  std::string EventConsume(bool first);
+  // The line of the record applied last, once; empty after that.
+  std::string GetLastEventConsume();
+  // The old-format town condition `id`: its True event id when it holds and its use limit (0: none)
+  // is not reached (the use is counted), else its False event id; 0 for an unknown condition.
+  int ConditionCalc(int id);
+
+
   // The login button: sign-in, profile, then the anti-addiction check (not awaited).
   void LoginTrigger();
   // Called by the anti-addiction gate on result 500: the start menu, or the town of the run in
