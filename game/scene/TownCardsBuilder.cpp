@@ -23,11 +23,13 @@ engine::GameObject& CardPanel(engine::GameObject& parent, const char* name, floa
   return root;
 }
 
-// The title, the line, the tap button and the unread dot every story card has, right of `left`.
+// The title, the line, the tap button and the unread dot every story card has, right of `left`;
+// the texts stop short of the button.
 template <class Card>
 void StoryParts(engine::GameObject& root, Card& card, float left) {
-  card.nameText = &UiParts::Label(root, "nameText", "", {left, 10, 560, 50}, 38);
-  auto& info = UiParts::Label(root, "infoText", "", {left, 60, 560, 80}, 28);
+  const float width = kCardW - 210 - left;
+  card.nameText = &UiParts::Label(root, "nameText", "", {left, 10, width, 50}, 38);
+  auto& info = UiParts::Label(root, "infoText", "", {left, 60, width, 80}, 28);
   info.align = engine::TextAlign::TopLeft;
   card.infoText = &info;
   card.button = &UiParts::CaptionedButton(root, "button", "前往", {kCardW - 190, 35, 170, 80});
