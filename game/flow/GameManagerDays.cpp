@@ -17,6 +17,7 @@
 #include "game/events/TownEvents.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SceneRef.h"
 #include "game/flow/TownManager.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
@@ -232,13 +233,14 @@ void GameManager::DropSave() {
 }
 
 void GameManager::ResetNew() {
-  if (!_uiManager || !_uiManager->main) throw std::runtime_error("[GM] 开始菜单组件未绑定!");
-  if (!townManager) throw std::runtime_error("[GM] 小镇界面组件未绑定!");
+  UIManager& ui = SceneRef::Need(_uiManager, "开始菜单");
+  engine::GameObject& menu = SceneRef::Need(ui.main, "开始菜单");
+  TownManager& town = SceneRef::Need(townManager, "小镇界面");
   Data::GameSave::Master::ResetNew();
   Data::GameSave::Master::SaveAll();
   if (loginWindw) loginWindw->ChangeBackground(false);
-  _uiManager->FadeInWindow(*_uiManager->main);
-  townManager->Init();
+  ui.FadeInWindow(menu);
+  town.Init();
 }
 
 void GameManager::InTown() {

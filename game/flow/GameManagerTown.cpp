@@ -89,17 +89,25 @@ bool GameManager::AddPlaceCard(engine::GameObject& container, int key, const Dat
   return true;
 }
 
-std::string GameManager::PlaceStoryPath(int district, const Data::PlaceData::Place& row) {
+namespace {
+
+// The folder of a district's story templates; empty for a value that is no district.
+std::string PlaceFolder(int district) {
   const auto* folder = Data::GlobalData::Place2String.Find(static_cast<EnumGroup::TownPlace>(district));
-  return "Plot/Town/" + (folder ? *folder : std::string()) + "/" + row.Path;
+  return folder ? *folder : std::string();
+}
+
+}  // namespace
+
+std::string GameManager::PlaceStoryPath(int district, const Data::PlaceData::Place& row) {
+  return TownStoryLauncher::Address(PlaceFolder(district), row.Path);
 }
 
 void GameManager::StartPlaceStory(int key, const Data::PlaceData::Place& row) {
-  const auto* folder = Data::GlobalData::Place2String.Find(static_cast<EnumGroup::TownPlace>(_nowDisplayTownPlace));
   auto* launcher = Owner().GetComponent<TownStoryLauncher>();
   if (!launcher) return engine::Log::Error("[{}] 剧情启动组件未绑定!", Logtag);
   // A story that cannot start (its template missing or broken, said in the log) leaves the list open.
-  if (!launcher->Launch(folder ? *folder : std::string(), row.Path, key, row.Figure != 0)) return;
+  if (!launcher->Launch(PlaceFolder(_nowDisplayTownPlace), row.Path, key, row.Figure != 0)) return;
   if (_uiManager) _uiManager->CloseWindowInScenes(_nowDisplayTownPlace);
 }
 

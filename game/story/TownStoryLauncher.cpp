@@ -15,7 +15,7 @@ TownStoryLauncher::TownStoryLauncher() : library_(StoryRegistry::Process()) {}
 
 engine::GameObject* TownStoryLauncher::Launch(const std::string& placeFolder, const std::string& path, int id,
                                               bool character) {
-  const std::string address = "Plot/Town/" + placeFolder + "/" + path;
+  const std::string address = Address(placeFolder, path);
   const auto& loaded = library_.Load(address);
   GameManager* game = Owner().GetComponent<GameManager>();
   if (!loaded.story || !game || !game->fsmListWindow) {

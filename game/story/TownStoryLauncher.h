@@ -20,6 +20,10 @@ class TownStoryLauncher : public engine::Component {
 
   TownStoryLauncher();
 
+  // "Plot/Town/<place folder>/<path>": where a district row's story template is.
+  static std::string Address(const std::string& placeFolder, const std::string& path) {
+    return "Plot/Town/" + placeFolder + "/" + path;
+  }
   // The story's host object, or null when nothing started.
   engine::GameObject* Launch(const std::string& placeFolder, const std::string& path, int id, bool character);
   engine::fsm::TemplateLibrary& Library() { return library_; }

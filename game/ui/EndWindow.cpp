@@ -11,6 +11,7 @@
 #include "game/data/JsReader.h"
 #include "game/events/EventManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SceneRef.h"
 #include "game/platform/SDKManager.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/IntRange.h"
@@ -78,8 +79,8 @@ engine::Routine EndWindow::Enter() {
 }
 
 engine::Task<> EndWindow::EnterSteps() {
-  if (!loadDataWindow) throw std::runtime_error("[GM] 加载遮罩组件未绑定!");
-  if (!gameManager) throw std::runtime_error("[GM] 游戏管理组件未绑定!");
+  SceneRef::Need(loadDataWindow, "加载遮罩");
+  SceneRef::Need(gameManager, "游戏管理");
   loadDataWindow->Open(LoadDataWindow::kWorking);
   co_await engine::Delay(75);
   gameManager->ResetNew();

@@ -38,7 +38,6 @@ class DaysFixture : public GameSceneTest {
     For(50);
     GameSceneTest::TearDown();
   }
-  void For(double ms) { e.GetLoop().RunFor(ms); }
 
   // A condition that holds (every base value is at least 1) and one that never does.
   static Data::Condition Holding() { return {false, {{2000, 1, 0}}}; }

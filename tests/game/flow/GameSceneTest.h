@@ -56,6 +56,7 @@ class GameSceneTest : public ::testing::Test {
   }
   const std::string& Caption() { return e.GetScene().Find("Canvas/LoadingWindow/LoadingStr")->GetComponent<engine::TextLabel>()->text; }
   float Bar() { return e.GetScene().Find("Canvas/LoadingWindow/LoadingPer")->GetComponent<engine::Slider>()->Value(); }
+  void For(double ms) { e.GetLoop().RunFor(ms); }
   engine::CanvasGroup& Group(const char* path) { return *e.GetScene().Find(path)->GetComponent<engine::CanvasGroup>(); }
 
   std::shared_ptr<engine::CaptureSink> sink = std::make_shared<engine::CaptureSink>();

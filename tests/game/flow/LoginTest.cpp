@@ -47,7 +47,6 @@ class LoginTest : public GameSceneTest {
     ASSERT_TRUE(TakesPresses("Canvas/LoginWindow"));
     log->Clear();
   }
-  void For(double ms) { e.GetLoop().RunFor(ms); }
   engine::platform::Platform& Platform() { return e.GetPlatform(); }
   void Results(std::vector<int> codes) {
     AntiAddictionOutcomes::Results results;

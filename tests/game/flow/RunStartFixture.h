@@ -58,7 +58,6 @@ class RunStartFixture : public GameSceneTest {
   const std::string& Text(const std::string& path) { return At(path).GetComponent<engine::TextLabel>()->text; }
   bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
   void Click(const std::string& path) { At(path).GetComponent<engine::Button>()->Click(); }
-  void For(double ms) { e.GetLoop().RunFor(ms); }
 
   engine::ScriptedSource* draws = nullptr;
   std::unique_ptr<engine::RandomSource> unscripted;
