@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TextLabel.h"
 #include "engine/widgets/Typewriter.h"
 
@@ -22,6 +23,11 @@ class AbyssMsgCard : public engine::Behaviour {
 
   // The message, with every option button hidden.
   void SetText(const std::string& desc);
+  // Option button `index` under buttonGroup (made from "AbyssChatButton" when there are fewer),
+  // shown, without listeners, with the caption; null when the card has no button group.
+  engine::Button* SetButton(int index, const std::string& text);
+  // The button the message carries.
+  engine::Button* SetContinue();
   void CloseAllButton();
   // Destroys every loot icon.
   void PushClear();
