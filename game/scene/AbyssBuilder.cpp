@@ -15,6 +15,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/flow/GameManager.h"
 #include "game/scene/AbyssSpecialWindowBuilder.h"
+#include "game/scene/ItemIconBuilder.h"
 #include "game/scene/UiParts.h"
 #include "game/story/AbyssFsmManager.h"
 #include "game/ui/UIManager.h"
@@ -107,6 +108,11 @@ engine::GameObject& ChatButton(engine::GameObject& parent) {
   return option.Owner();
 }
 
+// A loot icon of a log card.
+engine::GameObject& LootIcon(engine::GameObject& parent) {
+  return ItemIconBuilder::Build(parent, "ItemIcon", {0, 0}, 120).Owner();
+}
+
 engine::GameObject& StoryHost(engine::GameObject& parent) {
   engine::GameObject& host = parent.AddChild("AbyssFsmPf");
   host.AddComponent<AbyssFsmManager>();
@@ -174,6 +180,7 @@ void AbyssBuilder::RegisterTemplates() {
   engine::Assets::Current().RegisterTemplate("TownCardC", MsgCard);
   engine::Assets::Current().RegisterTemplate("AbyssChatButton", ChatButton);
   engine::Assets::Current().RegisterTemplate("AbyssFsmPf", StoryHost);
+  engine::Assets::Current().RegisterTemplate("ItemIcon", LootIcon);
 }
 
 UI::Abyss& AbyssBuilder::Build(engine::GameObject& canvas) {

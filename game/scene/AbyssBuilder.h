@@ -11,8 +11,8 @@ class UIManager;
 // log, the row of "返回", "继续" (the parked continue), "继续深入" (the next level) and the speed
 // switch, the three bottom buttons (hidden; "返回小镇" is bound by the way home, the other two by
 // the stories) and FsmList for the story hosts; then the two option windows over it. The
-// templates made at run time: "BattleCharacterCard", "TownCardC", "AbyssChatButton" and
-// "AbyssFsmPf".
+// templates made at run time: "BattleCharacterCard", "TownCardC", "AbyssChatButton",
+// "ItemIcon" (a loot icon) and "AbyssFsmPf".
 class AbyssBuilder {
  public:
   static UI::Abyss& Build(engine::GameObject& canvas);
