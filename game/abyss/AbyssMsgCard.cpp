@@ -1,5 +1,8 @@
 #include "game/abyss/AbyssMsgCard.h"
 
+#include "game/abyss/AbyssOptionList.h"
+#include "game/abyss/AbyssSelectButton.h"
+
 namespace UI {
 
 void AbyssMsgCard::OnFirstFrame() {
@@ -17,9 +20,17 @@ void AbyssMsgCard::SetText(const std::string& desc) {
   CloseAllButton();
 }
 
+engine::Button* AbyssMsgCard::SetButton(int index, const std::string& text) {
+  if (!buttonGroup) return nullptr;
+  return AbyssOptionList<AbyssSelectButton>::Take(*buttonGroup, index, "AbyssChatButton", text);
+}
+
+engine::Button* AbyssMsgCard::SetContinue() {
+  return talkText ? talkText->Owner().GetComponent<engine::Button>() : nullptr;
+}
+
 void AbyssMsgCard::CloseAllButton() {
-  if (!buttonGroup) return;
-  for (std::size_t i = 0; i < buttonGroup->ChildCount(); ++i) buttonGroup->Child(i)->SetActive(false);
+  if (buttonGroup) AbyssOptionList<AbyssSelectButton>::HideAll(*buttonGroup, false);
 }
 
 void AbyssMsgCard::PushClear() {
