@@ -68,8 +68,8 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
     For(5000);  // the start-up: tables, save, scene wiring
     abyss = e.GetScene().Find("Canvas/Abyss")->GetComponent<UI::Abyss>();
     bm = abyss->battleManager.Get();
-    // 星云 alone, strong enough that every fight ends in one or two blows and the curse of a
-    // layer never spends his 抗压.
+    // 星云 alone, strong enough that every fight is over in a few blows and a layer's curse
+    // steps never spend his 抗压.
     using A = Battle::BattleAttr;
     for (A attr : {A::PH, A::CP, A::AGI, A::PR, A::FC}) Data::GameSave::Player::PushEventPoint(attr, 5000);
     Battle::Display::RefPlayer();
