@@ -1,9 +1,11 @@
 // The nine layer stories of the game's content, each played from its start on the whole scene as a
-// player would: the first option of every card, the bottom buttons the story binds, the screen's
-// continue button, fights won with the lowest draws, on the virtual clock.
+// player would: the first option of every card (or, on the other way down, the last one), the
+// bottom buttons the story binds, the screen's continue button, fights won with the lowest draws,
+// on the virtual clock.
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/widgets/Button.h"
@@ -60,7 +62,11 @@ struct Seen {
   std::vector<int> savedDepth;
 };
 
-class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInterface<int> {
+// Which option of each card the player takes, and which bound bottom button first: the first and
+// "探索周围", or the last and "继续探索".
+enum class Way { First, Last };
+
+class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInterface<std::tuple<int, Way>> {
  protected:
   AbyssLayersPlayTest() : GameSceneTest(GAME_CONTENT_DIR) {}
   void SetUp() override {
@@ -83,28 +89,32 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
     GameSceneTest::TearDown();
   }
 
-  // The first shown option button of the newest card, or null.
-  engine::Button* FirstOption() {
+  // The first (or last) shown option button of the newest card, or null.
+  engine::Button* Option(Way way) {
     UI::AbyssMsgCard* card = abyss->_lastMsgCard.Get();
-    if (!card || !card->buttonGroup) return nullptr;
+    engine::Button* found = nullptr;
+    if (!card || !card->buttonGroup) return found;
     for (std::size_t i = 0; i < card->buttonGroup->ChildCount(); ++i) {
       engine::GameObject* child = card->buttonGroup->Child(i);
-      if (!child->ActiveSelf()) continue;
       auto* option = child->GetComponent<UI::AbyssSelectButton>();
-      if (option && option->selfBtn) return option->selfBtn.Get();
+      if (!child->ActiveSelf() || !option || !option->selfBtn) continue;
+      found = option->selfBtn.Get();
+      if (way == Way::First) break;
     }
-    return nullptr;
+    return found;
   }
-  // A bottom button the story bound (the right one, "探索周围", first), or null.
-  engine::Button* BoundBottomButton() {
-    for (engine::Button* b : {abyss->bottomBtnRight.Get(), abyss->bottomBtnCenter.Get()})
+  // A bottom button the story bound, or null.
+  engine::Button* BoundBottomButton(Way way) {
+    engine::Button* right = abyss->bottomBtnRight.Get();
+    engine::Button* centre = abyss->bottomBtnCenter.Get();
+    for (engine::Button* b : way == Way::First ? std::array{right, centre} : std::array{centre, right})
       if (b && b->Owner().ActiveSelf() && b->ListenerCount() > 0) return b;
     return nullptr;
   }
 
   // Starts an expedition on layer n and plays until the layer below starts or nothing is left to
   // press; the captions seen on the way go into `seen`.
-  void Play(int n) {
+  void Play(int n, Way way) {
     abyss->Window();
     abyss->Init(n);
     abyss->Open();
@@ -126,10 +136,10 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
       ++idle;
       if (bm->_battleStatus) {
         idle = 0;
-      } else if (engine::Button* option = FirstOption()) {
+      } else if (engine::Button* option = Option(way)) {
         option->Click();
         idle = 0;
-      } else if (engine::Button* bottom = BoundBottomButton()) {
+      } else if (engine::Button* bottom = BoundBottomButton(way)) {
         bottom->Click();
         idle = 0;
       } else if (abyss->NextEvent) {
@@ -147,9 +157,9 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
 };
 
 TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToTheNext) {
-  const int n = GetParam();
+  const auto [n, way] = GetParam();
   const Layer& layer = kLayers[static_cast<std::size_t>(n - 1)];
-  Play(n);
+  Play(n, way);
   // No error on the way: every template loaded, every event had its transition.
   for (const auto& line : sink->Lines()) EXPECT_FALSE(engine::IsErrorLevel(line.type)) << line.message;
 
@@ -164,7 +174,8 @@ TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToThe
     EXPECT_EQ(seen.savedLayer[i], n) << expected[i];
     EXPECT_EQ(seen.savedDepth[i], layer.depths[i]) << expected[i];
   }
-  EXPECT_GE(fights.won, 3);
+  // The first options meet every fight of the way down; the last ones go round two of them.
+  EXPECT_GE(fights.won, way == Way::First ? 3 : 2);
   EXPECT_EQ(fights.lost, 0);
 
   if (n < 9) {
@@ -183,15 +194,17 @@ TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToThe
     EXPECT_EQ(abyss->levelText->text, layer.caption);
     EXPECT_EQ(abyss->levelName->text, layer.name);
     EXPECT_EQ(seen.depths.size(), 5u);
-    EXPECT_EQ(FirstOption(), nullptr);
+    EXPECT_EQ(Option(way), nullptr);
     EXPECT_FALSE(abyss->NextEvent);
     EXPECT_EQ(Data::GameSave::Abyss::Layer, 9);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayer, AbyssLayersPlayTest, ::testing::Range(1, 10),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                           return "Layer" + std::to_string(param.param);
+INSTANTIATE_TEST_SUITE_P(EveryLayer, AbyssLayersPlayTest,
+                         ::testing::Combine(::testing::Range(1, 10), ::testing::Values(Way::First, Way::Last)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, Way>>& param) {
+                           return "Layer" + std::to_string(std::get<0>(param.param)) +
+                                  (std::get<1>(param.param) == Way::First ? "FirstOptions" : "LastOptions");
                          });
 
 }  // namespace
