@@ -81,6 +81,7 @@ class AbyssScreenFixture : public BattleLoopFixture {
     auto& window = UiParts::LayeredWindow<UI::AbyssSpecialWindow>(canvas, name, {0, 0, 800, 600});
     window.infoText = &UiParts::Label(window.Owner(), "infoText", "", {0, 0, 800, 300});
     window.buttonGroup = &window.Owner().AddChild("buttonGroup");
+    UiParts::StartHiddenWithLayer(window);
     return window;
   }
 

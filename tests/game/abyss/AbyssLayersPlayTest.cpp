@@ -1,0 +1,197 @@
+// The nine layer stories of the game's content, each played from its start on the whole scene as a
+// player would: the first option of every card, the bottom buttons the story binds, the screen's
+// continue button, fights won with the lowest draws, on the virtual clock.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextLabel.h"
+#include "game/abyss/Abyss.h"
+#include "game/abyss/AbyssMsgCard.h"
+#include "game/abyss/AbyssSelectButton.h"
+#include "game/battle/BattleAttr.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Display.h"
+#include "game/events/EventManager.h"
+#include "game/state/GameSaveAbyss.h"
+#include "game/state/GameSavePlayer.h"
+#include "tests/game/battle/BattleLoopFixture.h"
+#include "tests/game/flow/GameSceneTest.h"
+
+namespace {
+
+using Milestones = std::array<int, 5>;
+
+struct Layer {
+  const char* caption;
+  const char* name;
+  Milestones depths;
+};
+
+// content/README.md's layer table.
+const std::array<Layer, 9> kLayers{{
+    {"第一层", "幽光林地", {20, 40, 60, 80, 100}},
+    {"第二层", "荆棘回廊", {130, 160, 190, 220, 250}},
+    {"第三层", "岩鳞峡谷", {290, 330, 370, 410, 450}},
+    {"第四层", "菌灵沼泽", {500, 550, 600, 650, 700}},
+    {"第五层", "霜魂荒原", {760, 820, 880, 940, 1000}},
+    {"第六层", "骸骨深坑", {1070, 1140, 1210, 1280, 1350}},
+    {"第七层", "花语秘境", {1430, 1510, 1590, 1670, 1750}},
+    {"第八层", "暗影裂隙", {1840, 1930, 2020, 2110, 2200}},
+    {"第九层", "奈落之底", {2300, 2400, 2500, 2600, 2700}},
+}};
+
+// Counts the fights the battle engine ends, and how many of them were won.
+struct Fights {
+  int won = 0;
+  int lost = 0;
+  void End(const Battle::BattleManager::BattleEndEvent& e) { ++(e.BattleIsWin ? won : lost); }
+};
+
+// What one layer's play saw: every depth caption in order, with the saved deepest layer and depth
+// at the moment the caption changed.
+struct Seen {
+  std::string caption;
+  std::string name;
+  std::vector<std::string> depths;
+  std::vector<int> savedLayer;
+  std::vector<int> savedDepth;
+};
+
+class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInterface<int> {
+ protected:
+  AbyssLayersPlayTest() : GameSceneTest(GAME_CONTENT_DIR) {}
+  void SetUp() override {
+    GameSceneTest::SetUp();
+    For(5000);  // the start-up: tables, save, scene wiring
+    abyss = e.GetScene().Find("Canvas/Abyss")->GetComponent<UI::Abyss>();
+    bm = abyss->battleManager.Get();
+    // 星云 alone, strong enough that every fight ends in one or two blows and the curse of a
+    // layer never spends his 抗压.
+    using A = Battle::BattleAttr;
+    for (A attr : {A::PH, A::CP, A::AGI, A::PR, A::FC}) Data::GameSave::Player::PushEventPoint(attr, 5000);
+    Battle::Display::RefPlayer();
+    previous = engine::Random::Install(std::make_unique<LowestDraws>());
+    EventManager::Register(&fights, &Fights::End);
+  }
+  void TearDown() override {
+    EventManager::Unregister(&fights, &Fights::End);
+    engine::Random::Install(std::move(previous));
+    Battle::Display::Player = Battle::Figure{};
+    GameSceneTest::TearDown();
+  }
+
+  // The first shown option button of the newest card, or null.
+  engine::Button* FirstOption() {
+    UI::AbyssMsgCard* card = abyss->_lastMsgCard.Get();
+    if (!card || !card->buttonGroup) return nullptr;
+    for (std::size_t i = 0; i < card->buttonGroup->ChildCount(); ++i) {
+      engine::GameObject* child = card->buttonGroup->Child(i);
+      if (!child->ActiveSelf()) continue;
+      auto* option = child->GetComponent<UI::AbyssSelectButton>();
+      if (option && option->selfBtn) return option->selfBtn.Get();
+    }
+    return nullptr;
+  }
+  // A bottom button the story bound (the right one, "探索周围", first), or null.
+  engine::Button* BoundBottomButton() {
+    for (engine::Button* b : {abyss->bottomBtnRight.Get(), abyss->bottomBtnCenter.Get()})
+      if (b && b->Owner().ActiveSelf() && b->ListenerCount() > 0) return b;
+    return nullptr;
+  }
+
+  // Starts an expedition on layer n and plays until the layer below starts or nothing is left to
+  // press; the captions seen on the way go into `seen`.
+  void Play(int n) {
+    abyss->Window();
+    abyss->Init(n);
+    abyss->Open();
+    std::string depth;
+    int idle = 0;
+    for (int step = 0; step < 4000 && idle < 50; ++step) {
+      For(50);
+      if (abyss->depthText->text != depth) {
+        depth = abyss->depthText->text;
+        if (seen.depths.empty()) {
+          seen.caption = abyss->levelText->text;
+          seen.name = abyss->levelName->text;
+        }
+        seen.depths.push_back(depth);
+        seen.savedLayer.push_back(Data::GameSave::Abyss::Layer);
+        seen.savedDepth.push_back(Data::GameSave::Abyss::Level);
+      }
+      if (abyss->_nowLayer != n) return;
+      ++idle;
+      if (bm->_battleStatus) {
+        idle = 0;
+      } else if (engine::Button* option = FirstOption()) {
+        option->Click();
+        idle = 0;
+      } else if (engine::Button* bottom = BoundBottomButton()) {
+        bottom->Click();
+        idle = 0;
+      } else if (abyss->NextEvent) {
+        abyss->next->Click();
+        idle = 0;
+      }
+    }
+  }
+
+  UI::Abyss* abyss = nullptr;
+  Battle::BattleManager* bm = nullptr;
+  Fights fights;
+  Seen seen;
+  std::unique_ptr<engine::RandomSource> previous;
+};
+
+TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToTheNext) {
+  const int n = GetParam();
+  const Layer& layer = kLayers[static_cast<std::size_t>(n - 1)];
+  Play(n);
+  // No error on the way: every template loaded, every event had its transition.
+  for (const auto& line : sink->Lines()) EXPECT_FALSE(engine::IsErrorLevel(line.type)) << line.message;
+
+  // The layer's captions, and its five milestones in order, each saved as the deepest when shown.
+  EXPECT_EQ(seen.caption, layer.caption);
+  EXPECT_EQ(seen.name, layer.name);
+  std::vector<std::string> expected;
+  for (int d : layer.depths) expected.push_back("地下" + std::to_string(d) + "米");
+  ASSERT_GE(seen.depths.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(seen.depths.begin(), seen.depths.begin() + 5), expected);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(seen.savedLayer[i], n) << expected[i];
+    EXPECT_EQ(seen.savedDepth[i], layer.depths[i]) << expected[i];
+  }
+  EXPECT_GE(fights.won, 3);
+  EXPECT_EQ(fights.lost, 0);
+
+  if (n < 9) {
+    // The layer below has started and reported its own first milestone.
+    const Layer& below = kLayers[static_cast<std::size_t>(n)];
+    EXPECT_EQ(abyss->_nowLayer, n + 1);
+    For(100);
+    EXPECT_EQ(abyss->levelText->text, below.caption);
+    EXPECT_EQ(abyss->levelName->text, below.name);
+    EXPECT_EQ(abyss->depthText->text, "地下" + std::to_string(below.depths[0]) + "米");
+    EXPECT_EQ(Data::GameSave::Abyss::Layer, n + 1);
+    EXPECT_NE(abyss->FsmList->FindChild("深渊剧情状态机 Level" + std::to_string(n + 1)), nullptr);
+  } else {
+    // The last layer stops on its last card: no option, nothing parked, no layer below.
+    EXPECT_EQ(abyss->_nowLayer, 9);
+    EXPECT_EQ(abyss->levelText->text, layer.caption);
+    EXPECT_EQ(abyss->levelName->text, layer.name);
+    EXPECT_EQ(seen.depths.size(), 5u);
+    EXPECT_EQ(FirstOption(), nullptr);
+    EXPECT_FALSE(abyss->NextEvent);
+    EXPECT_EQ(Data::GameSave::Abyss::Layer, 9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayer, AbyssLayersPlayTest, ::testing::Range(1, 10),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "Layer" + std::to_string(param.param);
+                         });
+
+}  // namespace
