@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/GlobalData.h"
 #include "game/state/GameSaveAbyss.h"
 #include "tests/game/story/AbyssStoryFixture.h"
 
@@ -58,7 +57,6 @@ TEST_F(AbyssEffectsTest, RandomEquipmentNeverDrawsTheLastOfItsQuality) {
   ASSERT_EQ(abyss->_abyssBackpackEquip.size(), 1u);
   EXPECT_EQ(abyss->_abyssBackpackEquip[0].ID, 7002);
   EXPECT_EQ(draws->asked, (std::vector<std::pair<int, int>>{{0, 2}}));
-  Data::GlobalData::EquipQuality.clear();
 }
 
 TEST_F(AbyssEffectsTest, MoneyAndReturnPowerStopAtZeroAndTheirLinesShowTheWholeAmount) {

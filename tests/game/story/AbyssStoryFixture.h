@@ -15,6 +15,7 @@
 #include "engine/fsm/TemplateCheck.h"
 #include "engine/widgets/Typewriter.h"
 #include "game/events/AudioEvents.h"
+#include "game/data/GlobalData.h"
 #include "game/events/EventManager.h"
 #include "game/story/AbyssFsmManager.h"
 #include "game/story/StoryRegistry.h"
@@ -49,6 +50,7 @@ class AbyssStoryFixture : public AbyssScreenFixture {
   }
   void TearDown() override {
     Probe::onEnter = nullptr;
+    Data::GlobalData::EquipQuality.clear();
     AbyssScreenFixture::TearDown();
   }
 
