@@ -57,6 +57,7 @@ struct Fights {
 struct Seen {
   std::string caption;
   std::string name;
+  bool wayHome = false;  // "返回小镇" shown
   std::vector<std::string> depths;
   std::vector<int> savedLayer;
   std::vector<int> savedDepth;
@@ -127,6 +128,7 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
         if (seen.depths.empty()) {
           seen.caption = abyss->levelText->text;
           seen.name = abyss->levelName->text;
+          seen.wayHome = abyss->bottomBtnLeft->Owner().ActiveSelf();
         }
         seen.depths.push_back(depth);
         seen.savedLayer.push_back(Data::GameSave::Abyss::Layer);
@@ -166,6 +168,7 @@ TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToThe
   // The layer's captions, and its five milestones in order, each saved as the deepest when shown.
   EXPECT_EQ(seen.caption, layer.caption);
   EXPECT_EQ(seen.name, layer.name);
+  EXPECT_TRUE(seen.wayHome) << "a fight lost before the bottom buttons show would leave no way home";
   std::vector<std::string> expected;
   for (int d : layer.depths) expected.push_back("地下" + std::to_string(d) + "米");
   ASSERT_GE(seen.depths.size(), 5u);
