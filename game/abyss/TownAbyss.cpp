@@ -33,10 +33,12 @@ void TownAbyss::Init() {
   RefAbyssCard();
 }
 
+// Nine cards, each named after its layer.
 void TownAbyss::RefAbyssCard() {
   if (!abyssLevelContent) return engine::Log::Error("[{0}] 选层界面没有卡片容器", Abyss::Logtag);
   for (int layer = 1; layer <= Abyss::LastLayer; ++layer) {
     engine::GameObject& object = engine::Assets::Current().Instantiate("LevelCard", *abyssLevelContent);
+    object.SetName(std::to_string(layer));
     auto* card = object.GetComponent<LevelCard>();
     if (!card) return engine::Log::Error("[{0}] 模板 LevelCard 没有卡片组件", Abyss::Logtag);
     const Data::ItemData::Location* row = Sys::JsReader::LocationTableList.Find(layer);

@@ -12,14 +12,16 @@ constexpr float kCardW = 920;
 constexpr float kCardH = 200;
 constexpr engine::Color kGauge{0.35f, 0.75f, 0.95f, 1};
 constexpr engine::Color kGaugeBack{0.08f, 0.08f, 0.12f, 1};
-constexpr engine::Color kLocked{0, 0, 0, 0.75f};
+constexpr engine::Color kLocked{0, 0, 0, 0.55f};
+// Darkens the layer's picture so the white texts over it stay readable.
+constexpr engine::Color kShade{0.4f, 0.38f, 0.5f, 1};
 
 engine::GameObject& LevelCardTemplate(engine::GameObject& parent) {
   engine::GameObject& root = parent.AddChild("LevelCard");
   root.SetRect(0, 0, kCardW, kCardH);
   root.AddComponent<engine::Image>().color = UiParts::kPanel;
   auto& card = root.AddComponent<UI::LevelCard>();
-  card.background = &UiParts::Picture(root, "background", "", {0, 0, kCardW, kCardH}, {1, 1, 1, 1});
+  card.background = &UiParts::Picture(root, "background", "", {0, 0, kCardW, kCardH}, kShade);
   card.levelText = &UiParts::Label(root, "levelText", "", {30, 20, 260, 70}, 48);
   card.levelName = &UiParts::Label(root, "levelName", "", {300, 20, 360, 70}, 44);
   card.depthText = &UiParts::Label(root, "depthText", "", {30, 110, 400, 60}, 34);
@@ -27,7 +29,9 @@ engine::GameObject& LevelCardTemplate(engine::GameObject& parent) {
   engine::GameObject& lock = root.AddChild("lockTransform");
   lock.SetRect(0, 0, kCardW, kCardH);
   lock.AddComponent<engine::Image>().color = kLocked;
-  UiParts::Label(lock, "lockText", "未解锁", {0, 0, kCardW, kCardH}, 48);
+  // Over the start button, hiding it.
+  engine::Image& badge = UiParts::Picture(lock, "lockBadge", "", {kCardW - 220, 50, 190, 100}, UiParts::kPanel);
+  UiParts::Label(badge.Owner(), "lockText", "未解锁", {0, 0, 190, 100}, 40);
   lock.SetActive(false);
   card.lockTransform = &lock;
   return root;
