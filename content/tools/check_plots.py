@@ -473,9 +473,12 @@ def check_template(report, ids, name, text, used, host="Town", layer=None):
 
 
 def sends_of(registered, kind, action):
-    """What an action can send: "now", "later" or None; a dialogue card without options sends nothing."""
+    """What an action can send: "now", "later" or None; a dialogue card without options and bottom
+    buttons without events send nothing."""
     sends = registered[kind][1] if kind in registered else None
     if kind == A_DIALOGUE and not action.get("选项"):
+        return None
+    if kind == A_BOTTOM and not (action.get("继续探索事件") or action.get("探索周围事件")):
         return None
     return sends
 
@@ -828,6 +831,8 @@ def self_test():
          'state "败北": a state without a way out that neither ends the layer'),
         ("abyss option list", lambda d: act(d, "初战", 0).pop("选项"), "a dialogue card without its option list"),
         ("abyss first card", lambda d: act(d, "入口", 3)["选项"][1].update(按钮文本=""), "the first card does not have two captioned options"),
+        ("abyss unbound buttons", lambda d: [act(d, "岔路", 2).pop(k) for k in ("继续探索事件", "探索周围事件")],
+         'state "岔路": no action sends or finishes: the state stays open'),
         ("abyss no way home", lambda d: act(d, "入口", 2).update(是否显示="仅探索周围和继续探索"), 'the start state does not show "返回小镇"'),
         ("abyss first fight", lambda d: act(d, "初战", 1).update(怪物=[251]), "the first option is not a fight with 251 and 252"),
         ("abyss first win", lambda d: to(d, "初战", "胜", "岔路"), "the first fight's win does not lead to a dialogue card"),
