@@ -24,14 +24,15 @@ whether it finishes, and checks what it can from the templates and the JSON tabl
 - The rules of the abyss layers (Plot/Abyss/AbyssLevel1..9, one per location row): the start state
   reports the layer (报告层数) and its first milestone (报告深度, the Level column of
   Json/abyss/layer_n) and shows "返回小镇" (the bottom buttons in mode 0 or 1: the screen starts
-  with them hidden, and a lost fight's card leaves the player to go home by it); all five milestones are
-  reported, the last in the state a won boss fight leads to; three fights or more, of the layer's own enemies only, each loss leading to a card without
-  options; a random branch leading to a find (loot to the bag), a trap (减少金币) and nothing; a
-  bottom-button state with both events; a continue point entered only from lone "继续" cards; gold
-  or return power gained; loot to the bag; layers 1-8 end with 流程图结束, layer 9 never does and
-  ends after its boss on a card without options; a state without a way out ends the layer or is a
-  card without options; layer 1 opens on two captioned options, the first a fight with 251 and 252
-  whose win leads straight to a dialogue card.
+  with them hidden, and a lost fight's card leaves the player to go home by it); all five
+  milestones are reported, the last in the state a won boss fight leads to; three fights or more,
+  of the layer's own enemies only, each loss leading to a card without options; a random branch
+  leading to a find (loot to the bag), a trap (减少金币) and nothing; a bottom-button state with
+  both events; a continue point entered only from lone "继续" cards; gold or return power gained;
+  loot to the bag; layers 1-8 end with 流程图结束, layer 9 never does and ends after its boss on a
+  card without options; a state without a way out ends the layer or is a card without options;
+  layer 1 opens on two captioned options, the first a fight with 251 and 252 whose win leads
+  straight to a dialogue card.
 
 Usage: check_plots.py [CONTENT_DIR]   (default: the content folder beside this script's folder)
 Prints one line per problem, "error: ..." or "warning: ...", then the totals; exits 1 on errors.
