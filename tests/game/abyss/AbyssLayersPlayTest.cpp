@@ -1,9 +1,11 @@
 // The nine layer stories of the game's content, each played from its start on the whole scene as a
-// player would: the first option of every card, the bottom buttons the story binds, the screen's
-// continue button, fights won with the lowest draws, on the virtual clock.
+// player would: the first option of every card (or, on the other way down, the last one), the
+// bottom buttons the story binds, the screen's continue button, fights won with the lowest draws,
+// on the virtual clock.
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/widgets/Button.h"
@@ -55,12 +57,17 @@ struct Fights {
 struct Seen {
   std::string caption;
   std::string name;
+  bool wayHome = false;  // "返回小镇" shown
   std::vector<std::string> depths;
   std::vector<int> savedLayer;
   std::vector<int> savedDepth;
 };
 
-class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInterface<int> {
+// Which option of each card the player takes, and which bound bottom button first: the first and
+// "探索周围", or the last and "继续探索".
+enum class Way { First, Last };
+
+class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInterface<std::tuple<int, Way>> {
  protected:
   AbyssLayersPlayTest() : GameSceneTest(GAME_CONTENT_DIR) {}
   void SetUp() override {
@@ -68,8 +75,8 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
     For(5000);  // the start-up: tables, save, scene wiring
     abyss = e.GetScene().Find("Canvas/Abyss")->GetComponent<UI::Abyss>();
     bm = abyss->battleManager.Get();
-    // 星云 alone, strong enough that every fight ends in one or two blows and the curse of a
-    // layer never spends his 抗压.
+    // 星云 alone, strong enough that every fight is over in a few blows and a layer's curse
+    // steps never spend his 抗压.
     using A = Battle::BattleAttr;
     for (A attr : {A::PH, A::CP, A::AGI, A::PR, A::FC}) Data::GameSave::Player::PushEventPoint(attr, 5000);
     Battle::Display::RefPlayer();
@@ -83,28 +90,32 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
     GameSceneTest::TearDown();
   }
 
-  // The first shown option button of the newest card, or null.
-  engine::Button* FirstOption() {
+  // The first (or last) shown option button of the newest card, or null.
+  engine::Button* Option(Way way) {
     UI::AbyssMsgCard* card = abyss->_lastMsgCard.Get();
-    if (!card || !card->buttonGroup) return nullptr;
+    engine::Button* found = nullptr;
+    if (!card || !card->buttonGroup) return found;
     for (std::size_t i = 0; i < card->buttonGroup->ChildCount(); ++i) {
       engine::GameObject* child = card->buttonGroup->Child(i);
-      if (!child->ActiveSelf()) continue;
       auto* option = child->GetComponent<UI::AbyssSelectButton>();
-      if (option && option->selfBtn) return option->selfBtn.Get();
+      if (!child->ActiveSelf() || !option || !option->selfBtn) continue;
+      found = option->selfBtn.Get();
+      if (way == Way::First) break;
     }
-    return nullptr;
+    return found;
   }
-  // A bottom button the story bound (the right one, "探索周围", first), or null.
-  engine::Button* BoundBottomButton() {
-    for (engine::Button* b : {abyss->bottomBtnRight.Get(), abyss->bottomBtnCenter.Get()})
+  // A bottom button the story bound, or null.
+  engine::Button* BoundBottomButton(Way way) {
+    engine::Button* right = abyss->bottomBtnRight.Get();
+    engine::Button* centre = abyss->bottomBtnCenter.Get();
+    for (engine::Button* b : way == Way::First ? std::array{right, centre} : std::array{centre, right})
       if (b && b->Owner().ActiveSelf() && b->ListenerCount() > 0) return b;
     return nullptr;
   }
 
   // Starts an expedition on layer n and plays until the layer below starts or nothing is left to
   // press; the captions seen on the way go into `seen`.
-  void Play(int n) {
+  void Play(int n, Way way) {
     abyss->Window();
     abyss->Init(n);
     abyss->Open();
@@ -117,6 +128,7 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
         if (seen.depths.empty()) {
           seen.caption = abyss->levelText->text;
           seen.name = abyss->levelName->text;
+          seen.wayHome = abyss->bottomBtnLeft->Owner().ActiveSelf();
         }
         seen.depths.push_back(depth);
         seen.savedLayer.push_back(Data::GameSave::Abyss::Layer);
@@ -126,10 +138,10 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
       ++idle;
       if (bm->_battleStatus) {
         idle = 0;
-      } else if (engine::Button* option = FirstOption()) {
+      } else if (engine::Button* option = Option(way)) {
         option->Click();
         idle = 0;
-      } else if (engine::Button* bottom = BoundBottomButton()) {
+      } else if (engine::Button* bottom = BoundBottomButton(way)) {
         bottom->Click();
         idle = 0;
       } else if (abyss->NextEvent) {
@@ -147,15 +159,16 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
 };
 
 TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToTheNext) {
-  const int n = GetParam();
+  const auto [n, way] = GetParam();
   const Layer& layer = kLayers[static_cast<std::size_t>(n - 1)];
-  Play(n);
+  Play(n, way);
   // No error on the way: every template loaded, every event had its transition.
   for (const auto& line : sink->Lines()) EXPECT_FALSE(engine::IsErrorLevel(line.type)) << line.message;
 
   // The layer's captions, and its five milestones in order, each saved as the deepest when shown.
   EXPECT_EQ(seen.caption, layer.caption);
   EXPECT_EQ(seen.name, layer.name);
+  EXPECT_TRUE(seen.wayHome) << "a fight lost before the bottom buttons show would leave no way home";
   std::vector<std::string> expected;
   for (int d : layer.depths) expected.push_back("地下" + std::to_string(d) + "米");
   ASSERT_GE(seen.depths.size(), 5u);
@@ -164,7 +177,8 @@ TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToThe
     EXPECT_EQ(seen.savedLayer[i], n) << expected[i];
     EXPECT_EQ(seen.savedDepth[i], layer.depths[i]) << expected[i];
   }
-  EXPECT_GE(fights.won, 3);
+  // The first options meet every fight of the way down; the last ones go round two of them.
+  EXPECT_GE(fights.won, way == Way::First ? 3 : 2);
   EXPECT_EQ(fights.lost, 0);
 
   if (n < 9) {
@@ -183,15 +197,17 @@ TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToThe
     EXPECT_EQ(abyss->levelText->text, layer.caption);
     EXPECT_EQ(abyss->levelName->text, layer.name);
     EXPECT_EQ(seen.depths.size(), 5u);
-    EXPECT_EQ(FirstOption(), nullptr);
+    EXPECT_EQ(Option(way), nullptr);
     EXPECT_FALSE(abyss->NextEvent);
     EXPECT_EQ(Data::GameSave::Abyss::Layer, 9);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayer, AbyssLayersPlayTest, ::testing::Range(1, 10),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                           return "Layer" + std::to_string(param.param);
+INSTANTIATE_TEST_SUITE_P(EveryLayer, AbyssLayersPlayTest,
+                         ::testing::Combine(::testing::Range(1, 10), ::testing::Values(Way::First, Way::Last)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, Way>>& param) {
+                           return "Layer" + std::to_string(std::get<0>(param.param)) +
+                                  (std::get<1>(param.param) == Way::First ? "FirstOptions" : "LastOptions");
                          });
 
 }  // namespace
