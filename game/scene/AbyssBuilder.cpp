@@ -27,6 +27,7 @@ namespace {
 constexpr float kCardW = 200;
 constexpr float kCardH = 300;
 constexpr float kMsgW = 1000;
+constexpr float kIcon = 120;
 
 engine::Slider& Bar(engine::GameObject& parent, const std::string& name, engine::Rect r, engine::Color fill) {
   engine::GameObject& o = parent.AddChild(name);
@@ -70,7 +71,7 @@ engine::GameObject& BattleCard(engine::GameObject& parent) {
   return root;
 }
 
-// A column or row that grows with what it holds.
+// A column or grid that grows with what it holds.
 engine::GameObject& Group(engine::GameObject& parent, const char* name, engine::LayoutGroup::Kind kind, float spacing) {
   engine::GameObject& group = parent.AddChild(name);
   group.SetRect(0, 0, kMsgW, 0);
@@ -101,7 +102,8 @@ engine::GameObject& MsgCard(engine::GameObject& parent) {
   talk.Owner().AddComponent<engine::Button>();
   card.talkText = &talk;
   card.buttonGroup = &Group(root, "buttonGroup", engine::LayoutGroup::Kind::Vertical, 8);
-  card.iconGroup = &Group(root, "iconGroup", engine::LayoutGroup::Kind::Horizontal, 8);
+  card.iconGroup = &Group(root, "iconGroup", engine::LayoutGroup::Kind::Grid, 8);
+  card.iconGroup->GetComponent<engine::LayoutGroup>()->cellSize = {kIcon, kIcon};
   return root;
 }
 
@@ -113,7 +115,7 @@ engine::GameObject& ChatButton(engine::GameObject& parent) {
 
 // A loot icon of a log card.
 engine::GameObject& LootIcon(engine::GameObject& parent) {
-  return ItemIconBuilder::Build(parent, "ItemIcon", {0, 0}, 120).Owner();
+  return ItemIconBuilder::Build(parent, "ItemIcon", {0, 0}, kIcon).Owner();
 }
 
 engine::GameObject& StoryHost(engine::GameObject& parent) {
