@@ -23,14 +23,16 @@ whether it finishes, and checks what it can from the templates and the JSON tabl
   its row; all the town templates together use every town action but the two ending ones.
 - The rules of the abyss layers (Plot/Abyss/AbyssLevel1..9, one per location row): the start state
   reports the layer (报告层数) and its first milestone (报告深度, the Level column of
-  Json/abyss/layer_n); all five milestones are reported, the last in the state a won boss fight leads
-  to; three fights or more, of the layer's own enemies only, each loss leading to a card without
-  options; a random branch leading to a find (loot to the bag), a trap (减少金币) and nothing; a
-  bottom-button state with both events; a continue point entered only from lone "继续" cards; gold
-  or return power gained; loot to the bag; layers 1-8 end with 流程图结束, layer 9 never does and
-  ends after its boss on a card without options; a state without a way out ends the layer or is a
-  card without options; layer 1 opens on two captioned options, the first a fight with 251 and 252
-  whose win leads straight to a dialogue card.
+  Json/abyss/layer_n) and shows "返回小镇" (the bottom buttons in mode 0 or 1: the screen starts
+  with them hidden, and a lost fight's card leaves the player to go home by it); all five
+  milestones are reported, the last in the state a won boss fight leads to; three fights or more,
+  of the layer's own enemies only, each loss leading to a card without options; a random branch
+  leading to a find (loot to the bag), a trap (减少金币) and nothing; a bottom-button state with
+  both events; a continue point entered only from lone "继续" cards; gold or return power gained;
+  loot to the bag; layers 1-8 end with 流程图结束, layer 9 never does and ends after its boss on a
+  card without options; a state without a way out ends the layer or is a card without options;
+  layer 1 opens on two captioned options, the first a fight with 251 and 252 whose win leads
+  straight to a dialogue card.
 
 Usage: check_plots.py [CONTENT_DIR]   (default: the content folder beside this script's folder)
 Prints one line per problem, "error: ..." or "warning: ...", then the totals; exits 1 on errors.
@@ -472,9 +474,12 @@ def check_template(report, ids, name, text, used, host="Town", layer=None):
 
 
 def sends_of(registered, kind, action):
-    """What an action can send: "now", "later" or None; a dialogue card without options sends nothing."""
+    """What an action can send: "now", "later" or None; a dialogue card without options and bottom
+    buttons without events send nothing."""
     sends = registered[kind][1] if kind in registered else None
     if kind == A_DIALOGUE and not action.get("选项"):
+        return None
+    if kind == A_BOTTOM and not (action.get("继续探索事件") or action.get("探索周围事件")):
         return None
     return sends
 
@@ -607,6 +612,9 @@ def check_layer(report, ids, name, n, states, start):
             (milestones and first[1].get("深度") != milestones[0]):
         report.error(where_of(name, start), f"the start state does not open with {A_LAYER} {n} and "
                      f"{A_DEPTH} {milestones[0] if milestones else '?'}")
+    if not any(a.get("是否显示") in ("全部显示", "仅返回小镇和继续探索", 0, 1) for a in acts(start, A_BOTTOM)):
+        report.error(where_of(name, start), f'the start state does not show "返回小镇" ({A_BOTTOM} '
+                                            "全部显示 or 仅返回小镇和继续探索)")
     reported = {a.get("深度") for _, a in everywhere(A_DEPTH)}
     for depth in milestones:
         if depth not in reported:
@@ -755,7 +763,8 @@ def self_test_layer():
         return {"action": A_DEPTH, "深度": d}
 
     return {"host": "Abyss", "start": "入口", "states": [
-        st("入口", [{"action": A_LAYER, "层数": 1}, depth(20), card(("迎战", "战"), ("绕开", "绕"))],
+        st("入口", [{"action": A_LAYER, "层数": 1}, depth(20), {"action": A_BOTTOM, "是否显示": "全部显示"},
+                  card(("迎战", "战"), ("绕开", "绕"))],
            ("战", "初战"), ("绕", "绕行")),
         st("初战", [card(), fight(251, "钩尾荆棘兽_弱")], ("胜", "胜利"), ("败", "败北")),
         st("胜利", [lone()], ("继续", "岔路")),
@@ -822,7 +831,10 @@ def self_test():
         ("abyss stuck", lambda d: state(d, "败北").update(actions=[{"action": "Fsm.Abyss.增加金币", "数值": 1}]),
          'state "败北": a state without a way out that neither ends the layer'),
         ("abyss option list", lambda d: act(d, "初战", 0).pop("选项"), "a dialogue card without its option list"),
-        ("abyss first card", lambda d: act(d, "入口", 2)["选项"][1].update(按钮文本=""), "the first card does not have two captioned options"),
+        ("abyss first card", lambda d: act(d, "入口", 3)["选项"][1].update(按钮文本=""), "the first card does not have two captioned options"),
+        ("abyss unbound buttons", lambda d: [act(d, "岔路", 2).pop(k) for k in ("继续探索事件", "探索周围事件")],
+         'state "岔路": no action sends or finishes: the state stays open'),
+        ("abyss no way home", lambda d: act(d, "入口", 2).update(是否显示="仅探索周围和继续探索"), 'the start state does not show "返回小镇"'),
         ("abyss first fight", lambda d: act(d, "初战", 1).update(怪物=[251]), "the first option is not a fight with 251 and 252"),
         ("abyss first win", lambda d: to(d, "初战", "胜", "岔路"), "the first fight's win does not lead to a dialogue card"),
         ("abyss 9 end", lambda d: None, "layer 9 ends with Fsm.Abyss.流程图结束"),

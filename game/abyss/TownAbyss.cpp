@@ -58,7 +58,7 @@ void TownAbyss::RefAbyssCard() {
   if (!depthScrollbar) return;
   const Data::ItemData::Location* last = Sys::JsReader::LocationTableList.Find(Abyss::LastLayer);
   if (!last || last->Depth <= 0) {
-    engine::Log::Error("[{0}] 第 {1} 层的深度不大于 0, 深度条停在 0", Abyss::Logtag, Abyss::LastLayer);
+    engine::Log::Error("[{0}] 第 {1} 层没有大于 0 的深度, 深度条停在 0", Abyss::Logtag, Abyss::LastLayer);
     return depthScrollbar->SetValue(0);
   }
   depthScrollbar->SetValue(static_cast<float>(Save::Level) / static_cast<float>(last->Depth));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "engine/assets/Assets.h"
 #include "engine/widgets/Button.h"
@@ -16,6 +17,7 @@
 #include "game/flow/GameManager.h"
 #include "game/scene/AbyssSpecialWindowBuilder.h"
 #include "game/scene/ItemIconBuilder.h"
+#include "game/scene/TextHeightFit.h"
 #include "game/scene/UiParts.h"
 #include "game/story/AbyssFsmManager.h"
 #include "game/ui/UIManager.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr float kCardW = 200;
 constexpr float kCardH = 300;
 constexpr float kMsgW = 1000;
+constexpr float kIcon = 120;
 
 engine::Slider& Bar(engine::GameObject& parent, const std::string& name, engine::Rect r, engine::Color fill) {
   engine::GameObject& o = parent.AddChild(name);
@@ -55,7 +58,7 @@ engine::GameObject& BattleCard(engine::GameObject& parent) {
   root.SetRect(0, 0, kCardW, kCardH);
   root.AddComponent<engine::Image>().color = UiParts::kPanel;
   auto& card = root.AddComponent<UI::BattleCharacterCard>();
-  card.nameText = &UiParts::Label(root, "nameText", "", {0, 0, kCardW, 40}, 30);
+  card.nameText = &UiParts::Label(root, "nameText", "", {0, 0, kCardW, 40}, 24);
   card.icon = &UiParts::Picture(root, "icon", "", {30, 40, 140, 140}, {1, 1, 1, 1});
   card.clickBtn = &root.AddComponent<engine::Button>();
   card.hpText = &UiParts::Label(root, "hpText", "", {0, 185, kCardW, 30}, 24);
@@ -68,7 +71,7 @@ engine::GameObject& BattleCard(engine::GameObject& parent) {
   return root;
 }
 
-// A column or row that grows with what it holds.
+// A column or grid that grows with what it holds.
 engine::GameObject& Group(engine::GameObject& parent, const char* name, engine::LayoutGroup::Kind kind, float spacing) {
   engine::GameObject& group = parent.AddChild(name);
   group.SetRect(0, 0, kMsgW, 0);
@@ -92,13 +95,15 @@ engine::GameObject& MsgCard(engine::GameObject& parent) {
   auto& card = root.AddComponent<UI::AbyssMsgCard>();
   card.talkerText = &UiParts::Label(root, "talkerText", "", {0, 0, 200, 40}, 28);
   card.talkerText->Owner().SetActive(false);
-  auto& talk = UiParts::Label(root, "talkText", "", {0, 0, kMsgW, 90}, 32);
-  talk.align = engine::TextAlign::Left;
+  auto& talk = UiParts::Label(root, "talkText", "", {0, 0, kMsgW, 60}, 32);
+  talk.align = engine::TextAlign::TopLeft;
+  talk.Owner().AddComponent<TextHeightFit>().minHeight = 60;
   talk.Owner().AddComponent<engine::Typewriter>();
   talk.Owner().AddComponent<engine::Button>();
   card.talkText = &talk;
   card.buttonGroup = &Group(root, "buttonGroup", engine::LayoutGroup::Kind::Vertical, 8);
-  card.iconGroup = &Group(root, "iconGroup", engine::LayoutGroup::Kind::Horizontal, 8);
+  card.iconGroup = &Group(root, "iconGroup", engine::LayoutGroup::Kind::Grid, 8);
+  card.iconGroup->GetComponent<engine::LayoutGroup>()->cellSize = {kIcon, kIcon};
   return root;
 }
 
@@ -110,7 +115,7 @@ engine::GameObject& ChatButton(engine::GameObject& parent) {
 
 // A loot icon of a log card.
 engine::GameObject& LootIcon(engine::GameObject& parent) {
-  return ItemIconBuilder::Build(parent, "ItemIcon", {0, 0}, 120).Owner();
+  return ItemIconBuilder::Build(parent, "ItemIcon", {0, 0}, kIcon).Owner();
 }
 
 engine::GameObject& StoryHost(engine::GameObject& parent) {
@@ -119,27 +124,30 @@ engine::GameObject& StoryHost(engine::GameObject& parent) {
   return host;
 }
 
+// A value label `name` right of its caption "<name>Name", the caption `captionW` wide.
+void Captioned(engine::GameObject& screen, const std::tuple<const char*, const char*, engine::Ref<engine::TextLabel>*>& stat,
+               engine::Rect r, float captionW) {
+  const auto& [name, caption, label] = stat;
+  UiParts::Label(screen, std::string(name) + "Name", caption, {r.x, r.y, captionW, r.h}, 30);
+  *label = &UiParts::Label(screen, name, "", {r.x + captionW, r.y, r.w - captionW, r.h}, 30);
+}
+
 // The layer's caption, name and depth over the six primaries and the money, energy and return
 // power of the expedition.
 void Captions(engine::GameObject& screen, UI::Abyss& abyss) {
   abyss.levelText = &UiParts::Label(screen, "levelText", "", {20, 10, 220, 64}, 44);
   abyss.levelName = &UiParts::Label(screen, "levelName", "", {250, 10, 440, 64}, 44);
   abyss.depthText = &UiParts::Label(screen, "depthText", "", {700, 10, 360, 64}, 40);
-  const std::array<std::pair<const char*, engine::Ref<engine::TextLabel>*>, 6> primaries{
-      {{"phText", &abyss.phText}, {"cpText", &abyss.cpText}, {"agiText", &abyss.agiText},
-       {"chText", &abyss.chText}, {"prText", &abyss.prText}, {"fcText", &abyss.fcText}}};
+  using Stat = std::tuple<const char*, const char*, engine::Ref<engine::TextLabel>*>;
+  const std::array<Stat, 6> primaries{{{"phText", "体质", &abyss.phText}, {"cpText", "力量", &abyss.cpText},
+                                       {"agiText", "灵巧", &abyss.agiText}, {"chText", "魅力", &abyss.chText},
+                                       {"prText", "智慧", &abyss.prText}, {"fcText", "幸运", &abyss.fcText}}};
   for (std::size_t i = 0; i < primaries.size(); ++i)
-    *primaries[i].second =
-        &UiParts::Label(screen, primaries[i].first, "", {20 + 175 * static_cast<float>(i), 80, 165, 50}, 32);
-  const std::array<std::tuple<const char*, const char*, engine::Ref<engine::TextLabel>*>, 3> stats{
-      {{"moneyText", "金币", &abyss.moneyText}, {"energyText", "体力", &abyss.energyText},
-       {"goPowerText", "回归之力", &abyss.goPowerText}}};
-  for (std::size_t i = 0; i < stats.size(); ++i) {
-    const float x = 20 + 350 * static_cast<float>(i);
-    const auto& [name, caption, label] = stats[i];
-    UiParts::Label(screen, std::string(name) + "Name", caption, {x, 136, 170, 50}, 32);
-    *label = &UiParts::Label(screen, name, "0", {x + 170, 136, 160, 50}, 32);
-  }
+    Captioned(screen, primaries[i], {20 + 175 * static_cast<float>(i), 80, 165, 50}, 75);
+  const std::array<Stat, 3> stats{{{"moneyText", "金币", &abyss.moneyText}, {"energyText", "体力", &abyss.energyText},
+                                   {"goPowerText", "回归之力", &abyss.goPowerText}}};
+  for (std::size_t i = 0; i < stats.size(); ++i)
+    Captioned(screen, stats[i], {20 + 350 * static_cast<float>(i), 136, 330, 50}, 150);
 }
 
 // The row under the log: back, continue, go deeper and the speed switch with its "fast" mark.
@@ -203,6 +211,8 @@ UI::Abyss& AbyssBuilder::Build(engine::GameObject& canvas) {
 
   abyss.msgList = &UiParts::ScrollColumn(screen, "msgScroll", "msgList", {40, 916, kMsgW, 720}, 10);
   abyss.msgRect = abyss.msgList;
+  // The newest card on top, in sight without scrolling.
+  abyss.msgList->GetComponent<engine::LayoutGroup>()->reverse = true;
   ContinueRow(screen, abyss);
   BottomButtons(screen, abyss);
   abyss.FsmList = &screen.AddChild("FsmList");

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/fsm/StateMachine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextLabel.h"
 #include "game/abyss/Abyss.h"
@@ -57,6 +58,7 @@ struct Fights {
 struct Seen {
   std::string caption;
   std::string name;
+  bool wayHome = false;  // "返回小镇" shown
   std::vector<std::string> depths;
   std::vector<int> savedLayer;
   std::vector<int> savedDepth;
@@ -127,6 +129,7 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
         if (seen.depths.empty()) {
           seen.caption = abyss->levelText->text;
           seen.name = abyss->levelName->text;
+          seen.wayHome = abyss->bottomBtnLeft->Owner().ActiveSelf();
         }
         seen.depths.push_back(depth);
         seen.savedLayer.push_back(Data::GameSave::Abyss::Layer);
@@ -166,6 +169,7 @@ TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToThe
   // The layer's captions, and its five milestones in order, each saved as the deepest when shown.
   EXPECT_EQ(seen.caption, layer.caption);
   EXPECT_EQ(seen.name, layer.name);
+  EXPECT_TRUE(seen.wayHome) << "a fight lost before the bottom buttons show would leave no way home";
   std::vector<std::string> expected;
   for (int d : layer.depths) expected.push_back("地下" + std::to_string(d) + "米");
   ASSERT_GE(seen.depths.size(), 5u);
@@ -189,8 +193,12 @@ TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToThe
     EXPECT_EQ(Data::GameSave::Abyss::Layer, n + 1);
     EXPECT_NE(abyss->FsmList->FindChild("深渊剧情状态机 Level" + std::to_string(n + 1)), nullptr);
   } else {
-    // The last layer stops on its last card: no option, nothing parked, no layer below.
+    // The last layer stops on its last card, after the boss: no option, nothing parked, no layer
+    // below, the story still running.
     EXPECT_EQ(abyss->_nowLayer, 9);
+    const auto* machine = abyss->FsmList->FindChild("深渊剧情状态机 Level9")->GetComponent<engine::fsm::StateMachine>();
+    ASSERT_NE(machine->CurrentState(), nullptr);
+    EXPECT_EQ(*machine->CurrentState(), "终章");
     EXPECT_EQ(abyss->levelText->text, layer.caption);
     EXPECT_EQ(abyss->levelName->text, layer.name);
     EXPECT_EQ(seen.depths.size(), 5u);

@@ -120,4 +120,21 @@ TEST_F(AbyssSceneTest, TheTemplatesMadeAtRunTimeCarryTheirComponents) {
   EXPECT_TRUE(card->talkText && card->buttonGroup && card->iconGroup && card->talkerText);
 }
 
+TEST_F(AbyssSceneTest, ALogCardIsAsTallAsItsMessageAndTheNewestLiesOnTop) {
+  UI::Abyss& abyss = *Ui().abyssManager;
+  abyss.Owner().SetActive(true);
+  abyss.PushNewMsg("短");
+  abyss.PushNewMsg("第一段很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长\n第二段\n第三段");
+  e.GetLoop().RunFrames(2);
+  engine::GameObject& shortCard = *abyss.msgList->Child(0);
+  engine::GameObject& longCard = *abyss.msgList->Child(1);
+  const float shortText = shortCard.FindChild("talkText")->size.y;
+  const float longText = longCard.FindChild("talkText")->size.y;
+  EXPECT_FLOAT_EQ(shortText, 60);  // a line keeps the card's least height
+  // 71 characters wrap to three lines of the 1000-pixel card at 32 pixels, then two more lines.
+  EXPECT_GE(longText, 5 * 32.f);
+  EXPECT_GE(longCard.size.y, longText);
+  EXPECT_LT(longCard.WorldRect().y, shortCard.WorldRect().y);
+}
+
 }  // namespace
