@@ -1,24 +1,38 @@
 #!/usr/bin/env python3
-"""Checks the town's story templates (content/Plot/Town/) without the game.
+"""Checks the story templates (content/Plot/Town/ and content/Plot/Abyss/) without the game.
 
 The game's own check (`game --check-content`) needs the registered actions; this script carries
-its own list of the town actions, their fields and field types, what each can send and whether it
-finishes, and checks what it can from the templates and the JSON tables alone:
+its own list of the town and abyss actions, their fields and field types, what each can send and
+whether it finishes, and checks what it can from the templates and the JSON tables alone:
 
 - JSON that parses; `host`, `start`, `states` and nothing else at the top; unique, non-empty state
   names; `start` naming a state; only `name`, `description`, `actions`, `transitions` in a state.
-- Every action known and of the town; every field known, required ones present, values of the
+- Every action known and of the story's host; every field known, required ones present, values of the
   right type (int in 32 bits, float, text, member names or numbers, events, lists of records).
 - Every event field with its transition in its state; transitions to existing states, no event
   twice, no transition that nothing in its state can send; `FINISHED` only where an action
   finishes and no button sends later; every state reachable from `start`.
-- Ids against the tables: loot items, equipment, achievements, talents, roles.
+- Ids against the tables: loot items, equipment, achievements, talents, roles, enemies; qualities
+  with a pool of loot items (one at least) or of equipment (two at least: the last is never drawn).
+- No action after one that sends at once (it would never run).
 - The authoring rules of the town: the start state opens with the dialogue title, every state
   without transitions ends in the flowchart end or the special window (and nothing follows
   those); a state whose actions neither send nor finish is not left open; options cost 0 or 5-20
   energy and a costed dialogue has a free option; dialogue states have a description; a mark is
   compared only where it surely exists; every district row has its template and every template
   its row; all the town templates together use every town action but the two ending ones.
+- The rules of the abyss layers (Plot/Abyss/AbyssLevel1..9, one per location row): the start state
+  reports the layer (报告层数) and its first milestone (报告深度, the Level column of
+  Json/abyss/layer_n) and shows "返回小镇" (the bottom buttons in mode 0 or 1: the screen starts
+  with them hidden, and a lost fight's card leaves the player to go home by it); all five
+  milestones are reported, the last in the state a won boss fight leads to; three fights or more,
+  of the layer's own enemies only, each loss leading to a card without options; a random branch
+  leading to a find (loot to the bag), a trap (减少金币) and nothing; a bottom-button state with
+  both events; a continue point entered only from lone "继续" cards; gold or return power gained;
+  loot to the bag; layers 1-8 end with 流程图结束, layer 9 never does and ends after its boss on a
+  card without options; a state without a way out ends the layer or is a card without options;
+  layer 1 opens on two captioned options, the first a fight with 251 and 252 whose win leads
+  straight to a dialogue card.
 
 Usage: check_plots.py [CONTENT_DIR]   (default: the content folder beside this script's folder)
 Prints one line per problem, "error: ..." or "warning: ...", then the totals; exits 1 on errors.
@@ -94,6 +108,73 @@ ACTIONS = {
     "Fsm.End.显示结局": ({"底图icon": ("text", REQ, None)}, None, False),
 }
 NOT_IN_TOWN_STORIES = {"Fsm.Town.结局", "Fsm.End.显示结局"}
+
+QUALITY = ("int", REQ, "item_quality")
+ABYSS_BOTTOM = {"全部显示": 0, "仅返回小镇和继续探索": 1, "仅探索周围和继续探索": 2}
+ENEMY_SINGLES = {"蜘蛛之鬼": 200, "狗头人领主": 201, "恶魔野猪": 202, "神话生物": 203, "始祖巨人": 204,
+                 "实验品": 205, "古灵": 206, "骸骨猎杀者": 207, "小白喵": 208, "小黑喵": 209,
+                 "罪恶之镰": 210, "奈落_雷迪厄斯": 211, "人类": 218, "花语蛙": 227, "海沙龟": 228}
+ENEMY_SPECIES = ["毒针蜂", "钩尾荆棘兽", "邪瞳幽花株", "毒藤蛮牛", "岩石蜥蜴", "岩鳞行兽", "灵芝巨妖",
+                 "荆棘之心", "荒土幽魂", "冰封幽灵", "骨灵巨兽", "石化龙蛇", "花语幻兽", "翠藤织梦者",
+                 "暗影螺旋兽", "深渊吞噬者", "虚无吞噬兽", "灵魂守护者"]
+# The strong forms fill 212-232 around the singles 218, 227, 228; the middle forms are 233-250, the
+# weak ones 251-268.
+ENEMY = dict(ENEMY_SINGLES)
+_free = [k for k in range(212, 233) if k not in ENEMY_SINGLES.values()]
+for _i, _name in enumerate(ENEMY_SPECIES):
+    ENEMY[_name + "_强"] = _free[_i]
+    ENEMY[_name + "_中"] = 233 + _i
+    ENEMY[_name + "_弱"] = 251 + _i
+ABYSS_OPTION = {"按钮文本": ("text", OPT, None), "触发事件": ("event", REQ, None)}
+ABYSS_ACTIONS = {
+    "Fsm.Universal.判断天数": ACTIONS["Fsm.Universal.判断天数"],
+    "Fsm.Universal.判断轮回数": ACTIONS["Fsm.Universal.判断轮回数"],
+    "Fsm.Abyss.显示新的对话框": ({"选项": (("records", ABYSS_OPTION), OPT, None)}, "later", False),
+    "Fsm.Abyss.设置底部所有按钮状态": ({"是否显示": (("member", ABYSS_BOTTOM), REQ, None),
+                                "继续探索事件": ("event", OPT, None), "探索周围事件": ("event", OPT, None)},
+                               "later", False),
+    "Fsm.Abyss.关闭底部所有按钮状态": ({}, None, False),
+    "Fsm.Abyss.关闭最后一个对话框的所有按钮": ({}, None, False),
+    "Fsm.Abyss.继续探索": ({"继续的事件": ("event", REQ, None)}, "later", False),
+    "Fsm.Abyss.给予物品到深渊背包": ({"物品组": (("records", {"物品id": ("int", REQ, "item"),
+                                                    "物品数量": ("int", REQ, None)}), REQ, None)},
+                               None, False),
+    "Fsm.Abyss.指定品质随机给予物品到深渊背包": ({"随机物品组": (("records", {"物品品质": QUALITY,
+                                                             "物品数量": ("int", REQ, None)}), REQ, None)},
+                                    None, False),
+    "Fsm.Abyss.指定品质随机给予装备到深渊背包": ({"装备id": ("int", REQ, "equip_quality")}, None, False),
+    "Fsm.Abyss.增加金币": ({"数值": ("int", REQ, None)}, None, False),
+    "Fsm.Abyss.减少金币": ({"数值": ("int", REQ, None)}, None, False),
+    "Fsm.Abyss.增加回归之力": ({"数值": ("int", REQ, None)}, None, False),
+    "Fsm.Abyss.减少回归之力": ({"数值": ("int", REQ, None)}, None, False),
+    "Fsm.Abyss.随机事件": ({"事件组": (("records", BRANCH), OPT, None),
+                        "未随机到的事件": ("event", REQ, None)}, "now", False),
+    "Fsm.Abyss.报告层数": ({"层数": ("int", REQ, "layer")}, None, False),
+    "Fsm.Abyss.报告深度": ({"深度": ("int", REQ, None)}, None, False),
+    "Fsm.Abyss.更新最大层数": ({"层数": ("int", REQ, "layer")}, None, False),
+    "Fsm.Abyss.中继事件": ({"事件": ("event", REQ, None)}, "now", False),
+    "Fsm.Abyss.流程图结束": ({}, None, False),
+    "Fsm.Abyss.报告开始战斗": ({"怪物": (("members", ENEMY), REQ, "enemy"), "战斗胜利": ("event", REQ, None),
+                          "战斗失败": ("event", REQ, None)}, "later", False),
+}
+HOSTS = {"Town": ACTIONS, "Abyss": ABYSS_ACTIONS}
+A_DIALOGUE, A_END, A_FIGHT, A_RANDOM = ("Fsm.Abyss.显示新的对话框", "Fsm.Abyss.流程图结束",
+                                        "Fsm.Abyss.报告开始战斗", "Fsm.Abyss.随机事件")
+A_CONTINUE, A_BOTTOM, A_LAYER, A_DEPTH = ("Fsm.Abyss.继续探索", "Fsm.Abyss.设置底部所有按钮状态",
+                                          "Fsm.Abyss.报告层数", "Fsm.Abyss.报告深度")
+A_GAIN = {"Fsm.Abyss.增加金币", "Fsm.Abyss.增加回归之力"}
+A_LOOT = {"Fsm.Abyss.给予物品到深渊背包", "Fsm.Abyss.指定品质随机给予物品到深渊背包",
+          "Fsm.Abyss.指定品质随机给予装备到深渊背包"}
+LAYERS = range(1, 10)
+# Each layer's own enemies (weak, middle and strong forms, its single ones) and its boss, after
+# content/README.md's layer table.
+LAYER_ENEMIES = {
+    1: ({251, 233, 212, 252, 234, 213, 208}, 200), 2: ({253, 235, 214, 254, 236, 215, 209}, 201),
+    3: ({255, 237, 216, 256, 238, 217, 218}, 202), 4: ({257, 239, 219, 258, 240, 220}, 205),
+    5: ({259, 241, 221, 260, 242, 222, 228}, 206), 6: ({261, 243, 223, 262, 244, 224}, 207),
+    7: ({263, 245, 225, 264, 246, 226, 227}, 203), 8: ({265, 247, 229, 266, 248, 230, 204}, 210),
+    9: ({267, 249, 231, 268, 250, 232}, 211),
+}
 TITLE, END, SPECIAL, DIALOGUE = ("Fsm.Town.设置对话框标题", "Fsm.Town.流程图结束",
                                  "Fsm.Town.特殊窗口", "Fsm.Town.设置显示文本")
 MARK_SETTERS = {"Fsm.Town.剧情标记设置", "Fsm.Town.剧情标记自增", "Fsm.Town.剧情标记自减"}
@@ -121,17 +202,47 @@ class Report:
         self.add(f"warning: {where}: {what}")
 
 
-def load_keys(content, table):
+def load_rows(content, table):
     with open(os.path.join(content, table + ".json"), encoding="utf-8") as f:
-        return {int(row["Key"]) for row in json.load(f)}
+        return json.load(f)
+
+
+def load_keys(content, table):
+    return {int(row["Key"]) for row in load_rows(content, table)}
+
+
+def quality_pools(rows):
+    pools = {}
+    for row in rows:
+        pools[int(row["Quality"])] = pools.get(int(row["Quality"]), 0) + 1
+    return pools
 
 
 def load_ids(content):
-    return {"item": load_keys(content, "JsonL2/goods/guwu"),
-            "equip": load_keys(content, "JsonL2/goods/equip"),
+    items, equips = load_rows(content, "JsonL2/goods/guwu"), load_rows(content, "JsonL2/goods/equip")
+    item_pools, equip_pools = quality_pools(items), quality_pools(equips)
+    milestones = {}
+    for n in LAYERS:
+        path = f"Json/abyss/layer_{n}"
+        if os.path.exists(os.path.join(content, path + ".json")):
+            levels = [int(row["Level"]) for row in load_rows(content, path) if "Level" in row]
+            milestones[n] = sorted(set(levels))
+    return {"item": {int(row["Key"]) for row in items},
+            "equip": {int(row["Key"]) for row in equips},
             "ach": load_keys(content, "JsonL2/goods/ach"),
             "talent": load_keys(content, "JsonL2/goods/talent"),
-            "role": load_keys(content, "JsonL2/Character/role")}
+            "role": load_keys(content, "JsonL2/Character/role"),
+            "enemy": load_keys(content, "JsonL2/Character/enemy"),
+            "layer": load_keys(content, "JsonL2/Place/location") & set(LAYERS),
+            "item_quality": {q for q, n in item_pools.items() if n >= 1},
+            "equip_quality": {q for q, n in equip_pools.items() if n >= 2},
+            "milestones": milestones}
+
+
+# What a value of an id field lacks when it is not in its set.
+ID_PROBLEM = {"layer": "not a layer 1-9 with a location row",
+              "item_quality": "no loot item of this quality",
+              "equip_quality": "fewer than two pieces of this quality (the last is never drawn)"}
 
 
 def where_of(name, state=None, index=None, action=None, field=None, value=None):
@@ -158,7 +269,7 @@ def check_value(report, ids, kind, extra, value, where, events):
             report.error(where, "not a 32-bit integer")
             return None
         if extra and value not in ids[extra]:
-            report.error(where, f"no row in the {extra} table")
+            report.error(where, ID_PROBLEM.get(extra, f"no row in the {extra} table"))
         return value
     if kind == "float":
         if not isinstance(value, (int, float)) or isinstance(value, bool):
@@ -170,6 +281,15 @@ def check_value(report, ids, kind, extra, value, where, events):
         elif kind == "event":
             events.append(value)
         return None
+    if kind[0] == "members":
+        if not isinstance(value, list):
+            report.error(where, "not a list")
+            return None
+        members = [check_value(report, ids, ("member", kind[1]), None, v, where, events) for v in value]
+        for number in members:
+            if extra and number is not None and number not in ids[extra]:
+                report.error(where, f"member {number}: no row in the {extra} table")
+        return members
     if kind[0] == "member":
         names = kind[1]
         if isinstance(value, str):
@@ -294,7 +414,8 @@ def leaving(state, entry):
         yield event, to, set(marks)
 
 
-def check_template(report, ids, name, text, used):
+def check_template(report, ids, name, text, used, host="Town", layer=None):
+    """Checks one template of the given host; layer is the abyss layer it must tell, if any."""
     try:
         doc = json.loads(text)
     except json.JSONDecodeError as e:
@@ -310,8 +431,11 @@ def check_template(report, ids, name, text, used):
         if key not in doc:
             report.error(name, f'no "{key}"')
             return
-    if doc["host"] != "Town":
-        report.error(name, f'host "{doc["host"]}" is not the town')
+    if doc["host"] not in HOSTS:
+        report.error(name, f'unknown host "{doc["host"]}"')
+        return
+    if doc["host"] != host:
+        report.error(name, f'host "{doc["host"]}" where the {host} host loads it')
         return
     states = doc["states"]
     if not isinstance(states, list):
@@ -332,7 +456,7 @@ def check_template(report, ids, name, text, used):
         return
     compared = []
     for state in states:
-        check_state(report, ids, name, state, names, used, compared, state["name"] == start)
+        check_state(report, ids, name, state, names, used, compared, state["name"] == start, host)
     reached, todo = {start}, [start]
     by_name = {s["name"]: s for s in states}
     while todo:
@@ -343,10 +467,24 @@ def check_template(report, ids, name, text, used):
     for state in states:
         if state["name"] not in reached:
             report.error(where_of(name, state["name"]), "unreachable from the start")
-    check_marks(report, name, states, start, compared)
+    if host == "Town":
+        check_marks(report, name, states, start, compared)
+    elif layer is not None:
+        check_layer(report, ids, name, layer, states, start)
 
 
-def check_state(report, ids, name, state, names, used, compared, is_start):
+def sends_of(registered, kind, action):
+    """What an action can send: "now", "later" or None; a dialogue card without options and bottom
+    buttons without events send nothing."""
+    sends = registered[kind][1] if kind in registered else None
+    if kind == A_DIALOGUE and not action.get("选项"):
+        return None
+    if kind == A_BOTTOM and not (action.get("继续探索事件") or action.get("探索周围事件")):
+        return None
+    return sends
+
+
+def check_state(report, ids, name, state, names, used, compared, is_start, host="Town"):
     sname = state["name"]
     for key in state:
         if key not in ("name", "description", "actions", "transitions"):
@@ -370,17 +508,25 @@ def check_state(report, ids, name, state, names, used, compared, is_start):
             report.error(where_of(name, sname), f'transition "{event}" to unknown state "{to}"')
         targets[event] = to
     events, finishes, later, sends_or_finishes = [], False, False, False
-    kinds = []
+    kinds, registered, at_once = [], HOSTS[host], None
     for index, action in enumerate(actions, 1):
         kind = action.get("action") if isinstance(action, dict) else None
         kinds.append(kind)
-        if kind not in ACTIONS:
-            report.error(where_of(name, sname, index, kind), "unknown action")
+        if kind not in registered:
+            other = any(kind in actions_of for actions_of in HOSTS.values())
+            report.error(where_of(name, sname, index, kind),
+                         "an action of another host" if other else "unknown action")
             continue
-        if kind in NOT_IN_TOWN_STORIES:
+        if at_once is not None:
+            report.error(where_of(name, sname, index, kind),
+                         f'after action {at_once}, which sends at once: it never runs')
+        if host == "Town" and kind in NOT_IN_TOWN_STORIES:
             report.error(where_of(name, sname, index, kind), "not used in the town's place stories")
         used.add(kind)
-        fields, sends, fin = ACTIONS[kind]
+        fields, _, fin = registered[kind]
+        sends = sends_of(registered, kind, action)
+        if sends == "now" and at_once is None:
+            at_once = index
         own = []
         values = check_fields(report, ids, fields, action,
                               lambda f, v, i=index, k=kind: where_of(name, sname, i, k, f, v), own)
@@ -393,8 +539,10 @@ def check_state(report, ids, name, state, names, used, compared, is_start):
         sends_or_finishes |= bool(sends) or fin
         if kind == DIALOGUE:
             check_options(report, values, where_of(name, sname, index, kind))
-            if not description:
-                report.error(where_of(name, sname, index, kind), "a dialogue without a description")
+        if kind in (DIALOGUE, A_DIALOGUE) and not description:
+            report.error(where_of(name, sname, index, kind), "a dialogue without a description")
+        if kind == A_DIALOGUE and "选项" not in action:
+            report.error(where_of(name, sname, index, kind), "a dialogue card without its option list")
         if kind == "Fsm.Town.剧情标记判断":
             compared.append((sname, action.get("标记名")))
     for event in targets:
@@ -405,15 +553,164 @@ def check_state(report, ids, name, state, names, used, compared, is_start):
                 report.error(where_of(name, sname), "FINISHED beside a dialogue that sends later")
         elif event not in events:
             report.warning(where_of(name, sname), f'transition on "{event}" that nothing sends')
-    if is_start and (not kinds or kinds[0] != TITLE):
+    if host == "Town" and is_start and (not kinds or kinds[0] != TITLE):
         report.error(where_of(name, sname), "the start state does not open with " + TITLE)
-    ending = [i for i, k in enumerate(kinds) if k in (END, SPECIAL)]
+    ending = [i for i, k in enumerate(kinds) if k in ((END, SPECIAL) if host == "Town" else (A_END,))]
     if ending and (ending[0] != len(kinds) - 1 or transitions):
         report.error(where_of(name, sname), "the story's end is not the state's last action")
     if not transitions and not ending:
-        report.error(where_of(name, sname), "a state without a way out that does not end the story")
+        if host == "Town":
+            report.error(where_of(name, sname), "a state without a way out that does not end the story")
+        elif not is_dead_end(state):
+            report.error(where_of(name, sname), "a state without a way out that neither ends the layer "
+                                                "nor shows a card without options")
     if transitions and not sends_or_finishes:
         report.error(where_of(name, sname), "no action sends or finishes: the state stays open")
+
+
+def is_dead_end(state):
+    """A card without options and nothing that sends: the player can only go home from here."""
+    actions = [a for a in state.get("actions") or [] if isinstance(a, dict)]
+    return (not state.get("transitions")
+            and any(a.get("action") == A_DIALOGUE and a.get("选项") == [] for a in actions)
+            and all(sends_of(ABYSS_ACTIONS, a.get("action"), a) is None for a in actions))
+
+
+def lone_continue(action):
+    """The event of a dialogue card whose one option has no caption (its "继续" button), or None."""
+    options = action.get("选项") if action.get("action") == A_DIALOGUE else None
+    if isinstance(options, list) and len(options) == 1 and isinstance(options[0], dict) \
+            and not options[0].get("按钮文本"):
+        return options[0].get("触发事件")
+    return None
+
+
+def check_layer(report, ids, name, n, states, start):
+    """The rules every abyss layer keeps (module docstring)."""
+    by_name = {s["name"]: s for s in states}
+
+    def acts(state_name, kind=None):
+        state = by_name.get(state_name) or {}
+        return [a for a in state.get("actions") or []
+                if isinstance(a, dict) and (kind is None or a.get("action") == kind)]
+
+    def target(state_name, event):
+        for t in (by_name.get(state_name) or {}).get("transitions") or []:
+            if t.get("event") == event:
+                return t.get("to")
+        return None
+
+    def everywhere(kind):
+        return [(s["name"], a) for s in states for a in acts(s["name"], kind)]
+
+    milestones = ids["milestones"].get(n) or []
+    if len(milestones) != 5:
+        report.error(name, f"Json/abyss/layer_{n} has {len(milestones)} depth milestones, not five")
+    opening = [a.get("action") for a in acts(start)]
+    first = acts(start)
+    if opening[:2] != [A_LAYER, A_DEPTH] or first[0].get("层数") != n or \
+            (milestones and first[1].get("深度") != milestones[0]):
+        report.error(where_of(name, start), f"the start state does not open with {A_LAYER} {n} and "
+                     f"{A_DEPTH} {milestones[0] if milestones else '?'}")
+    if not any(a.get("是否显示") in ("全部显示", "仅返回小镇和继续探索", 0, 1) for a in acts(start, A_BOTTOM)):
+        report.error(where_of(name, start), f'the start state does not show "返回小镇" ({A_BOTTOM} '
+                                            "全部显示 or 仅返回小镇和继续探索)")
+    reported = {a.get("深度") for _, a in everywhere(A_DEPTH)}
+    for depth in milestones:
+        if depth not in reported:
+            report.error(name, f"the milestone {depth} is never reported")
+    own, boss = LAYER_ENEMIES[n]
+    fights = everywhere(A_FIGHT)
+    if len(fights) < 3:
+        report.error(name, f"{len(fights)} fights, not three or more")
+    boss_wins = set()
+    for state_name, fight in fights:
+        enemies = fight.get("怪物") if isinstance(fight.get("怪物"), list) else []
+        for enemy in enemies:
+            number = ENEMY.get(enemy, enemy)
+            if number not in own and number != boss:
+                report.error(where_of(name, state_name), f"enemy {number} is not of layer {n}")
+        if boss in [ENEMY.get(e, e) for e in enemies]:
+            boss_wins.add(target(state_name, fight.get("战斗胜利")))
+        lost = target(state_name, fight.get("战斗失败"))
+        if lost in by_name and not is_dead_end(by_name[lost]):
+            report.error(where_of(name, state_name), f'the lost fight leads to "{lost}", not to a card '
+                                                     "without options")
+    if not boss_wins:
+        report.error(name, f"no fight with the boss {boss}")
+    elif milestones and not any(a.get("深度") == milestones[-1]
+                                for s in boss_wins for a in acts(s, A_DEPTH)):
+        report.error(name, f"the last milestone {milestones[-1]} is not reported after the boss is beaten")
+    check_random_branch(report, name, everywhere(A_RANDOM), acts, target)
+    if not any(a.get("继续探索事件") and a.get("探索周围事件") for _, a in everywhere(A_BOTTOM)):
+        report.error(name, f"no {A_BOTTOM} with both events")
+    parks = {s for s, _ in everywhere(A_CONTINUE)}
+    if not parks:
+        report.error(name, f"no continue point ({A_CONTINUE})")
+    for state in states:
+        for t in state.get("transitions") or []:
+            if t.get("to") in parks and not any(lone_continue(a) == t.get("event")
+                                                for a in acts(state["name"])):
+                report.error(where_of(name, state["name"]), f'enters the continue point "{t.get("to")}" '
+                                                            'other than by a lone "继续" card')
+    if not any(everywhere(kind) for kind in A_GAIN):
+        report.error(name, "no gold or return power gained")
+    if not any(everywhere(kind) for kind in A_LOOT):
+        report.error(name, "no loot to the bag")
+    ends = everywhere(A_END)
+    if n == 9 and ends:
+        report.error(where_of(name, ends[0][0]), f"layer 9 ends with {A_END}: there is no layer after it")
+    if n == 9 and boss_wins and not any(ends_on_card(s, by_name) for s in boss_wins):
+        report.error(name, "layer 9 does not end after its boss on a card without options")
+    if n != 9 and not ends:
+        report.error(name, f"no {A_END}: the next layer never starts")
+    if n == 1:
+        check_first_card(report, name, start, acts, target)
+
+
+def ends_on_card(state_name, by_name, seen=None):
+    """Whether the lone "继续" cards from this state lead to a card without options."""
+    seen = seen or set()
+    state = by_name.get(state_name)
+    if state is None or state_name in seen:
+        return False
+    seen.add(state_name)
+    if is_dead_end(state):
+        return True
+    nexts = [t.get("to") for t in state.get("transitions") or []
+             if any(lone_continue(a) == t.get("event") for a in state.get("actions") or [])]
+    return any(ends_on_card(to, by_name, seen) for to in nexts)
+
+
+def check_random_branch(report, name, branches, acts, target):
+    """A random branch whose outcomes hold a find, a trap costing gold and nothing."""
+    for state_name, action in branches:
+        events = [b.get("触发事件") for b in action.get("事件组") or [] if isinstance(b, dict)]
+        outcomes = [target(state_name, e) for e in events]
+        find = any(acts(o, kind) for o in outcomes for kind in A_LOOT)
+        trap = any(acts(o, "Fsm.Abyss.减少金币") for o in outcomes)
+        nothing = target(state_name, action.get("未随机到的事件"))
+        if find and trap and nothing and not any(acts(nothing, kind) for kind in A_LOOT | A_GAIN):
+            return
+    report.error(name, "no random branch with a find, a trap costing gold and nothing")
+
+
+def check_first_card(report, name, start, acts, target):
+    """Layer 1 opens on two captioned options, the first a fight with 251 and 252 whose win leads
+    straight to a dialogue card."""
+    cards = acts(start, A_DIALOGUE)
+    options = cards[0].get("选项") if cards else None
+    if not (isinstance(options, list) and len(options) == 2 and all(o.get("按钮文本") for o in options)):
+        report.error(where_of(name, start), "the first card does not have two captioned options")
+        return
+    first = target(start, options[0].get("触发事件"))
+    fights = acts(first, A_FIGHT)
+    if not fights or sorted(ENEMY.get(e, e) for e in fights[0].get("怪物") or []) != [251, 252]:
+        report.error(where_of(name, start), "the first option is not a fight with 251 and 252")
+        return
+    won = target(first, fights[0].get("战斗胜利"))
+    if not any(a.get("选项") for a in acts(won, A_DIALOGUE)):
+        report.error(where_of(name, first), "the first fight's win does not lead to a dialogue card")
 
 
 def district_rows(content):
@@ -425,7 +722,10 @@ def district_rows(content):
     return rows
 
 
-SELF_TEST_IDS = {"item": {3101}, "equip": {6001}, "ach": {5001}, "talent": {1001}, "role": {100, 101}}
+SELF_TEST_IDS = {"item": {3101}, "equip": {6001}, "ach": {5001}, "talent": {1001}, "role": {100, 101},
+                 "enemy": {200, 233, 251, 252, 255}, "layer": set(LAYERS), "item_quality": {1, 2},
+                 "equip_quality": {1}, "milestones": {1: [20, 40, 60, 80, 100],
+                                                      9: [2300, 2400, 2500, 2600, 2700]}}
 
 
 def self_test_story():
@@ -444,6 +744,53 @@ def self_test_story():
         {"name": "结束", "actions": [{"action": END}]}]}
 
 
+def self_test_layer():
+    """A small first layer that keeps every layer rule; the abyss cases break one thing each."""
+    def st(name, actions, *transitions, description="……"):
+        return {"name": name, "description": description, "actions": actions,
+                "transitions": [{"event": e, "to": t} for e, t in transitions]}
+
+    def card(*options):
+        return {"action": A_DIALOGUE, "选项": [{"按钮文本": c, "触发事件": e} for c, e in options]}
+
+    def lone(event="继续"):
+        return {"action": A_DIALOGUE, "选项": [{"触发事件": event}]}
+
+    def fight(*enemies):
+        return {"action": A_FIGHT, "怪物": list(enemies), "战斗胜利": "胜", "战斗失败": "败"}
+
+    def depth(d):
+        return {"action": A_DEPTH, "深度": d}
+
+    return {"host": "Abyss", "start": "入口", "states": [
+        st("入口", [{"action": A_LAYER, "层数": 1}, depth(20), {"action": A_BOTTOM, "是否显示": "全部显示"},
+                  card(("迎战", "战"), ("绕开", "绕"))],
+           ("战", "初战"), ("绕", "绕行")),
+        st("初战", [card(), fight(251, "钩尾荆棘兽_弱")], ("胜", "胜利"), ("败", "败北")),
+        st("胜利", [lone()], ("继续", "岔路")),
+        st("绕行", [lone(), {"action": "Fsm.Abyss.增加回归之力", "数值": 2}], ("继续", "岔路")),
+        st("岔路", [depth(40), card(), {"action": A_BOTTOM, "是否显示": "全部显示", "继续探索事件": "深入",
+                                        "探索周围事件": "探索"}], ("深入", "遭遇"), ("探索", "搜寻")),
+        st("搜寻", [{"action": A_RANDOM, "事件组": [{"触发概率": 0.4, "触发事件": "找到"},
+                                                 {"触发概率": 0.3, "触发事件": "踩空"}], "未随机到的事件": "空"}],
+           ("找到", "发现"), ("踩空", "陷阱"), ("空", "无果")),
+        st("发现", [lone(), {"action": "Fsm.Abyss.给予物品到深渊背包", "物品组": [{"物品id": 3101, "物品数量": 1}]}],
+           ("继续", "遭遇")),
+        st("陷阱", [lone(), {"action": "Fsm.Abyss.减少金币", "数值": 5}], ("继续", "遭遇")),
+        st("无果", [lone()], ("继续", "遭遇")),
+        st("遭遇", [depth(60), card(("迎战", "战"))], ("战", "战斗二")),
+        st("战斗二", [card(), fight(233)], ("胜", "歇脚"), ("败", "败北")),
+        st("歇脚", [depth(80), lone()], ("继续", "启程")),
+        st("启程", [{"action": A_CONTINUE, "继续的事件": "走"}], ("走", "首领")),
+        st("首领", [card(("迎战", "战"))], ("战", "首领战")),
+        st("首领战", [card(), fight(200)], ("胜", "倒下"), ("败", "败北")),
+        st("倒下", [depth(100), lone(),
+                   {"action": "Fsm.Abyss.指定品质随机给予物品到深渊背包", "随机物品组": [{"物品品质": 2, "物品数量": 2}]},
+                   {"action": "Fsm.Abyss.指定品质随机给予装备到深渊背包", "装备id": 1}], ("继续", "下一层")),
+        st("下一层", [{"action": A_END}]),
+        st("败北", [card()])]}
+
+
 def self_test():
     def state(doc, name):
         return next(s for s in doc["states"] if s["name"] == name)
@@ -451,6 +798,48 @@ def self_test():
     def act(doc, name, n):
         return state(doc, name)["actions"][n]
 
+    def to(doc, name, event, target):
+        next(t for t in state(doc, name)["transitions"] if t["event"] == event)["to"] = target
+
+    abyss = [  # (what it breaks, change, the lines it must give); run as layer 1 unless the name says 9
+        ("abyss nothing", lambda d: None, None),
+        ("abyss layer number", lambda d: act(d, "入口", 0).update(层数=2), "does not open with Fsm.Abyss.报告层数 1"),
+        ("abyss no layer", lambda d: act(d, "入口", 0).update(层数=10), "value 10: not a layer 1-9"),
+        ("abyss milestone", lambda d: act(d, "遭遇", 0).update(深度=65), "the milestone 60 is never reported"),
+        ("abyss last milestone", lambda d: state(d, "倒下")["actions"].pop(0) and state(d, "歇脚")["actions"].insert(1, {"action": A_DEPTH, "深度": 100}),
+         "the last milestone 100 is not reported after the boss"),
+        ("abyss enemy row", lambda d: act(d, "战斗二", 1).update(怪物=[234]), "member 234: no row in the enemy table"),
+        ("abyss enemy name", lambda d: act(d, "战斗二", 1).update(怪物=["毒针蜂_大"]), 'value ["毒针蜂_大"]: no such member'),
+        ("abyss other layer's enemy", lambda d: act(d, "战斗二", 1).update(怪物=[255]), "enemy 255 is not of layer 1"),
+        ("abyss two fights", lambda d: state(d, "遭遇").update(transitions=[{"event": "战", "to": "歇脚"}]) or d["states"].remove(state(d, "战斗二")),
+         "2 fights, not three or more"),
+        ("abyss no boss", lambda d: act(d, "首领战", 1).update(怪物=[233]), "no fight with the boss 200"),
+        ("abyss lost fight", lambda d: to(d, "战斗二", "败", "无果"), 'the lost fight leads to "无果"'),
+        ("abyss no trap", lambda d: act(d, "陷阱", 1).update(action="Fsm.Abyss.增加金币"), "no random branch with a find, a trap"),
+        ("abyss one bottom event", lambda d: act(d, "岔路", 2).pop("探索周围事件") and state(d, "岔路")["transitions"].pop(),
+         "no Fsm.Abyss.设置底部所有按钮状态 with both events"),
+        ("abyss continue entered", lambda d: state(d, "歇脚")["actions"].__setitem__(1, {"action": A_DIALOGUE, "选项": [{"按钮文本": "走吧", "触发事件": "继续"}]}),
+         'enters the continue point "启程" other than by a lone "继续" card'),
+        ("abyss item quality", lambda d: act(d, "倒下", 2)["随机物品组"][0].update(物品品质=7), "no loot item of this quality"),
+        ("abyss equipment quality", lambda d: act(d, "倒下", 3).update(装备id=2), "fewer than two pieces of this quality"),
+        ("abyss after at once", lambda d: act(d, "搜寻", 0) and state(d, "搜寻")["actions"].append({"action": "Fsm.Abyss.增加金币", "数值": 1}),
+         'action 2 "Fsm.Abyss.增加金币": after action 1, which sends at once: it never runs'),
+        ("abyss other host", lambda d: state(d, "败北")["actions"].append({"action": "Fsm.Town.流程图结束"}),
+         '"Fsm.Town.流程图结束": an action of another host'),
+        ("abyss no end", lambda d: state(d, "下一层")["actions"].pop() and None or state(d, "下一层")["actions"].append({"action": A_DIALOGUE, "选项": []}),
+         "no Fsm.Abyss.流程图结束: the next layer never starts"),
+        ("abyss stuck", lambda d: state(d, "败北").update(actions=[{"action": "Fsm.Abyss.增加金币", "数值": 1}]),
+         'state "败北": a state without a way out that neither ends the layer'),
+        ("abyss option list", lambda d: act(d, "初战", 0).pop("选项"), "a dialogue card without its option list"),
+        ("abyss first card", lambda d: act(d, "入口", 3)["选项"][1].update(按钮文本=""), "the first card does not have two captioned options"),
+        ("abyss unbound buttons", lambda d: [act(d, "岔路", 2).pop(k) for k in ("继续探索事件", "探索周围事件")],
+         'state "岔路": no action sends or finishes: the state stays open'),
+        ("abyss no way home", lambda d: act(d, "入口", 2).update(是否显示="仅探索周围和继续探索"), 'the start state does not show "返回小镇"'),
+        ("abyss first fight", lambda d: act(d, "初战", 1).update(怪物=[251]), "the first option is not a fight with 251 and 252"),
+        ("abyss first win", lambda d: to(d, "初战", "胜", "岔路"), "the first fight's win does not lead to a dialogue card"),
+        ("abyss 9 end", lambda d: None, "layer 9 ends with Fsm.Abyss.流程图结束"),
+        ("abyss host", lambda d: d.update(host="Town"), 'host "Town" where the Abyss host loads it'),
+    ]
     cases = [  # (what it breaks, change, the line it must give)
         ("nothing", lambda d: None, None),
         ("JSON", "{\"host\": ", "bad JSON at line 1, column 10"),
@@ -480,23 +869,47 @@ def self_test():
         ("mark", lambda d: state(d, "练剑")["actions"].pop(1) and None, 'mark "练剑" compared where it may not exist'),
     ]
     missed = 0
-    for case in cases:
+    for case in cases + abyss:
         what, change, expected = case[0], case[1], case[2:]
+        in_abyss = what.startswith("abyss")
         if isinstance(change, str):
             text = change
         else:
-            doc = self_test_story()
+            doc = self_test_layer() if in_abyss else self_test_story()
             change(doc)
             text = json.dumps(doc, ensure_ascii=False)
         report = Report(quiet=True)
-        check_template(report, SELF_TEST_IDS, "Plot/Town/Test", text, set())
+        if in_abyss:
+            check_template(report, SELF_TEST_IDS, "Plot/Abyss/Test", text, set(), "Abyss",
+                           9 if " 9 " in what else 1)
+        else:
+            check_template(report, SELF_TEST_IDS, "Plot/Town/Test", text, set())
         got = "\n".join(report.lines)
         ok = (not report.lines) if expected == (None,) else all(e in got for e in expected)
         if not ok:
             missed += 1
             print(f"self-test {what}: expected {expected}, got:\n{got or '(nothing)'}")
-    print(f"self-test: {len(cases) - missed} of {len(cases)} cases passed")
+    print(f"self-test: {len(cases) + len(abyss) - missed} of {len(cases) + len(abyss)} cases passed")
     return 1 if missed else 0
+
+
+def check_abyss(report, ids, folder):
+    """The layer stories: one per layer 1-9, each with its location row. Returns how many it read."""
+    found = 0
+    layers = {f"AbyssLevel{n}": n for n in LAYERS}
+    names = sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json")) if os.path.isdir(folder) else []
+    for stem in names:
+        found += 1
+        with open(os.path.join(folder, stem + ".json"), encoding="utf-8") as f:
+            check_template(report, ids, "Plot/Abyss/" + stem, f.read(), set(), "Abyss", layers.get(stem))
+        if stem not in layers:
+            report.warning("Plot/Abyss/" + stem, "no layer loads this template")
+    for stem, n in layers.items():
+        if stem not in names:
+            report.error(f"Plot/Abyss/{stem}", f"no template: layer {n} cannot start")
+        if n not in ids["layer"]:
+            report.error(f"JsonL2/Place/location, row {n}", f"layer {n} has no location row")
+    return found
 
 
 def main(argv):
@@ -526,7 +939,8 @@ def main(argv):
     unused = sorted(set(ACTIONS) - NOT_IN_TOWN_STORIES - used)
     if unused:
         report.warning("Plot/Town", "actions no town story uses: " + ", ".join(unused))
-    print(f"story templates checked: {len(found)}")
+    abyss = check_abyss(report, ids, os.path.join(content, "Plot", "Abyss"))
+    print(f"story templates checked: {len(found) + abyss}")
     print(f"{report.errors} errors, {report.warnings} warnings")
     return 1 if report.errors else 0
 

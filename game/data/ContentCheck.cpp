@@ -19,6 +19,7 @@
 #include "game/data/TableError.h"
 #include "game/data/TableFailures.h"
 #include "game/data/TablePlace.h"
+#include "game/story/AbyssStoryCheck.h"
 #include "game/story/StoryRegistry.h"
 
 namespace Data {
@@ -97,27 +98,36 @@ void CheckAttackBuffs(CheckSink& sink) {
   }
 }
 
-// The id lookups of the story check, less those over a table that failed to load: that table has its
-// error, and its ids are not said missing again.
-engine::fsm::IdLookups LookupsOver(const engine::fsm::ActionRegistry& registry, const CheckSink& sink) {
-  // A table failed when an error so far begins with its name (a bad cell, a parse error, a missing file).
+// A table failed when an error so far begins with its name (a bad cell, a parse error, a missing file).
+std::set<std::string> FailedTables(const CheckSink& sink) {
   std::set<std::string> failed;
   for (const std::string& line : sink.result.lines) {
     if (!line.starts_with("error: ")) continue;
     const std::size_t end = line.find_first_of(":,", 7);
     if (end != std::string::npos) failed.insert(line.substr(7, end - 7));
   }
+  return failed;
+}
+
+// The id lookups of the story check, less those over a table that failed to load: that table has its
+// error, and its ids are not said missing again.
+engine::fsm::IdLookups LookupsOver(const engine::fsm::ActionRegistry& registry, const std::set<std::string>& failed) {
   engine::fsm::IdLookups lookups = registry.Lookups();
   const std::pair<const char*, const char*> tables[] = {{"equipment", "JsonL2/goods/equip"},
+                                                        {"equipment quality", "JsonL2/goods/equip"},
                                                         {"achievement", "JsonL2/goods/ach"},
                                                         {"talent", "JsonL2/goods/talent"},
                                                         {"role", "JsonL2/Character/role"},
-                                                        {"speaker", "JsonL2/Character/role"}};
+                                                        {"speaker", "JsonL2/Character/role"},
+                                                        {"enemy", "JsonL2/Character/enemy"}};
   for (const auto& [kind, table] : tables)
     if (failed.contains(table)) lookups.Remove(kind);
   // Loot items come from several goods tables.
   for (const std::string& table : failed)
-    if (table.starts_with("JsonL2/goods/")) lookups.Remove("item");
+    if (table.starts_with("JsonL2/goods/")) {
+      lookups.Remove("item");
+      lookups.Remove("item quality");
+    }
   return lookups;
 }
 
@@ -146,7 +156,9 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
   // The story templates, against the actions the game has registered.
   const engine::fsm::ActionRegistry* registered = engine::fsm::ActionRegistry::Current();
   const engine::fsm::ActionRegistry& registry = registered ? *registered : StoryRegistry::Process();
-  auto stories = engine::fsm::TemplateCheck::CheckFolder(engine.GetAssets(), registry, LookupsOver(registry, sink));
+  const std::set<std::string> failed = FailedTables(sink);
+  auto stories = engine::fsm::TemplateCheck::CheckFolder(engine.GetAssets(), registry, LookupsOver(registry, failed));
+  AbyssStoryCheck::Check(engine.GetAssets(), stories.templates, failed, stories.report);
   for (const auto& f : stories.report.Findings()) sink.Add(f.error, f.text);
   sink.result.templates = static_cast<int>(stories.templates.size());
   return sink.result;

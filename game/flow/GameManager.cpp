@@ -7,6 +7,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/tasks/SequenceCancelled.h"
 #include "engine/tasks/Wait.h"
+#include "game/abyss/Abyss.h"
+#include "game/abyss/TownAbyss.h"
 #include "game/data/StartUpData.h"
 #include "game/events/AudioEvents.h"
 #include "game/flow/AudioManager.h"
@@ -97,13 +99,15 @@ engine::Task<> GameManager::StartUpSteps() {
   Data::GlobalFunc::RefItem(Data::GameSave::Player::ItemList);
   Data::GlobalFunc::RefEquip(Data::GameSave::Player::EquipList);
 
-  // 13: the town, and no battle card is left from an earlier expedition (the achievement list, the
-  // expedition's layer picker and the shops join here).
+  // 13: the expedition's layer picker, the town, and no battle card is left from an earlier
+  // expedition (the achievement list joins before the picker, the shops after the town).
+  Need(townAbyss, "深渊选层界面").Init();
   Need(townManager, "小镇界面").Init();
   Need(battleManager, "战斗管理").Clear();
 
-  // 14-15: the lists built over the tables.
+  // 14-15: the expedition's payload handlers; the lists built over the tables.
   Need(loadingWindow, "加载界面").SetPer("最后的处理...", 95);
+  Need(Need(_uiManager, "界面管理").abyssManager, "深渊界面").BindEvent();
   Data::StartUpData::Join();
   co_await engine::Delay(110);
 

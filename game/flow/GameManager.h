@@ -176,6 +176,11 @@ class GameManager : public engine::Behaviour {
   // After an ending: a new run's state saved, the start menu shown.
   void ResetNew();
   void InTown();
+  // The town's abyss button: the layer picker rebuilt, the abyss recorded as visited, the picker
+  // opened (GameManagerAbyss.cpp).
+  void OpenAbyssWindow();
+  // The town point of the abyss, recorded when its picker first opens.
+  static constexpr int AbyssPoint = 1400;
 
   static constexpr int GiveUpEnding = 10000;
   static constexpr int WoundCode = -4;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "engine/assets/Assets.h"
 #include "engine/widgets/Button.h"
@@ -10,16 +11,23 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Typewriter.h"
 #include "game/abyss/AbyssMsgCard.h"
+#include "game/abyss/AbyssSelectButton.h"
 #include "game/battle/BattleCharacterCard.h"
 #include "game/battle/BattleManager.h"
 #include "game/flow/GameManager.h"
+#include "game/scene/AbyssSpecialWindowBuilder.h"
+#include "game/scene/ItemIconBuilder.h"
+#include "game/scene/TextHeightFit.h"
 #include "game/scene/UiParts.h"
+#include "game/story/AbyssFsmManager.h"
 #include "game/ui/UIManager.h"
 
 namespace {
 
 constexpr float kCardW = 200;
 constexpr float kCardH = 300;
+constexpr float kMsgW = 1000;
+constexpr float kIcon = 120;
 
 engine::Slider& Bar(engine::GameObject& parent, const std::string& name, engine::Rect r, engine::Color fill) {
   engine::GameObject& o = parent.AddChild(name);
@@ -50,7 +58,7 @@ engine::GameObject& BattleCard(engine::GameObject& parent) {
   root.SetRect(0, 0, kCardW, kCardH);
   root.AddComponent<engine::Image>().color = UiParts::kPanel;
   auto& card = root.AddComponent<UI::BattleCharacterCard>();
-  card.nameText = &UiParts::Label(root, "nameText", "", {0, 0, kCardW, 40}, 30);
+  card.nameText = &UiParts::Label(root, "nameText", "", {0, 0, kCardW, 40}, 24);
   card.icon = &UiParts::Picture(root, "icon", "", {30, 40, 140, 140}, {1, 1, 1, 1});
   card.clickBtn = &root.AddComponent<engine::Button>();
   card.hpText = &UiParts::Label(root, "hpText", "", {0, 185, kCardW, 30}, 24);
@@ -63,23 +71,113 @@ engine::GameObject& BattleCard(engine::GameObject& parent) {
   return root;
 }
 
+// A column or grid that grows with what it holds.
+engine::GameObject& Group(engine::GameObject& parent, const char* name, engine::LayoutGroup::Kind kind, float spacing) {
+  engine::GameObject& group = parent.AddChild(name);
+  group.SetRect(0, 0, kMsgW, 0);
+  auto& layout = group.AddComponent<engine::LayoutGroup>();
+  layout.kind = kind;
+  layout.spacing = spacing;
+  layout.controlChildSize = kind == engine::LayoutGroup::Kind::Vertical;
+  layout.fitContent = true;
+  return group;
+}
+
+// A log card: the message over its option buttons and its loot icons, the card as tall as they
+// need. The speaker label is not written by the game and stays hidden.
 engine::GameObject& MsgCard(engine::GameObject& parent) {
   engine::GameObject& root = parent.AddChild("TownCardC");
-  root.SetRect(0, 0, 1000, 120);
+  root.SetRect(0, 0, kMsgW, 120);
+  auto& column = root.AddComponent<engine::LayoutGroup>();
+  column.spacing = 8;
+  column.fitContent = true;
+  column.padding.bottom = 8;
   auto& card = root.AddComponent<UI::AbyssMsgCard>();
   card.talkerText = &UiParts::Label(root, "talkerText", "", {0, 0, 200, 40}, 28);
-  auto& talk = UiParts::Label(root, "talkText", "", {0, 0, 1000, 80}, 32);
-  talk.align = engine::TextAlign::Left;
+  card.talkerText->Owner().SetActive(false);
+  auto& talk = UiParts::Label(root, "talkText", "", {0, 0, kMsgW, 60}, 32);
+  talk.align = engine::TextAlign::TopLeft;
+  talk.Owner().AddComponent<TextHeightFit>().minHeight = 60;
   talk.Owner().AddComponent<engine::Typewriter>();
   talk.Owner().AddComponent<engine::Button>();
   card.talkText = &talk;
-  engine::GameObject& buttons = root.AddChild("buttonGroup");
-  buttons.SetRect(0, 80, 1000, 40);
-  card.buttonGroup = &buttons;
-  engine::GameObject& icons = root.AddChild("iconGroup");
-  icons.SetRect(0, 80, 1000, 40);
-  card.iconGroup = &icons;
+  card.buttonGroup = &Group(root, "buttonGroup", engine::LayoutGroup::Kind::Vertical, 8);
+  card.iconGroup = &Group(root, "iconGroup", engine::LayoutGroup::Kind::Grid, 8);
+  card.iconGroup->GetComponent<engine::LayoutGroup>()->cellSize = {kIcon, kIcon};
   return root;
+}
+
+engine::GameObject& ChatButton(engine::GameObject& parent) {
+  auto& option = UiParts::OptionButton<UI::AbyssSelectButton>(parent, "AbyssChatButton", {0, 0, kMsgW, 90});
+  option.buttonInfoText->fontSize = 34;
+  return option.Owner();
+}
+
+// A loot icon of a log card.
+engine::GameObject& LootIcon(engine::GameObject& parent) {
+  return ItemIconBuilder::Build(parent, "ItemIcon", {0, 0}, kIcon).Owner();
+}
+
+engine::GameObject& StoryHost(engine::GameObject& parent) {
+  engine::GameObject& host = parent.AddChild("AbyssFsmPf");
+  host.AddComponent<AbyssFsmManager>();
+  return host;
+}
+
+// A value label `name` right of its caption "<name>Name", the caption `captionW` wide.
+void Captioned(engine::GameObject& screen, const std::tuple<const char*, const char*, engine::Ref<engine::TextLabel>*>& stat,
+               engine::Rect r, float captionW) {
+  const auto& [name, caption, label] = stat;
+  UiParts::Label(screen, std::string(name) + "Name", caption, {r.x, r.y, captionW, r.h}, 30);
+  *label = &UiParts::Label(screen, name, "", {r.x + captionW, r.y, r.w - captionW, r.h}, 30);
+}
+
+// The layer's caption, name and depth over the six primaries and the money, energy and return
+// power of the expedition.
+void Captions(engine::GameObject& screen, UI::Abyss& abyss) {
+  abyss.levelText = &UiParts::Label(screen, "levelText", "", {20, 10, 220, 64}, 44);
+  abyss.levelName = &UiParts::Label(screen, "levelName", "", {250, 10, 440, 64}, 44);
+  abyss.depthText = &UiParts::Label(screen, "depthText", "", {700, 10, 360, 64}, 40);
+  using Stat = std::tuple<const char*, const char*, engine::Ref<engine::TextLabel>*>;
+  const std::array<Stat, 6> primaries{{{"phText", "体质", &abyss.phText}, {"cpText", "力量", &abyss.cpText},
+                                       {"agiText", "灵巧", &abyss.agiText}, {"chText", "魅力", &abyss.chText},
+                                       {"prText", "智慧", &abyss.prText}, {"fcText", "幸运", &abyss.fcText}}};
+  for (std::size_t i = 0; i < primaries.size(); ++i)
+    Captioned(screen, primaries[i], {20 + 175 * static_cast<float>(i), 80, 165, 50}, 75);
+  const std::array<Stat, 3> stats{{{"moneyText", "金币", &abyss.moneyText}, {"energyText", "体力", &abyss.energyText},
+                                   {"goPowerText", "回归之力", &abyss.goPowerText}}};
+  for (std::size_t i = 0; i < stats.size(); ++i)
+    Captioned(screen, stats[i], {20 + 350 * static_cast<float>(i), 136, 330, 50}, 150);
+}
+
+// The row under the log: back, continue, go deeper and the speed switch with its "fast" mark.
+void ContinueRow(engine::GameObject& screen, UI::Abyss& abyss) {
+  abyss.back = &UiParts::CaptionedButton(screen, "back", "返回", {20, 1650, 230, 100});
+  abyss.next = &UiParts::CaptionedButton(screen, "next", "继续", {270, 1650, 250, 100});
+  abyss.next->AddListener([&abyss] { abyss.ContinueExplore(); });
+  abyss.nextLevel = &UiParts::CaptionedButton(screen, "nextLevel", "继续深入", {540, 1650, 270, 100});
+  abyss.nextLevel->AddListener([&abyss] { abyss.NextLevel(); });
+  engine::Button& speed = UiParts::CaptionedButton(screen, "speedBtn", "战斗加速", {830, 1650, 230, 100});
+  speed.AddListener([&abyss] { abyss.ChangeBattleSpeed(); });
+  auto& fast = UiParts::Label(speed.Owner(), "battleSpeedUp", "快", {180, 0, 50, 40}, 30);
+  fast.color = {1, 0.85f, 0.2f, 1};
+  fast.Owner().SetActive(false);
+  abyss.battleSpeedUp = &fast.Owner();
+}
+
+// The three bottom buttons, hidden until a story shows them.
+void BottomButtons(engine::GameObject& screen, UI::Abyss& abyss) {
+  engine::GameObject& group = screen.AddChild("buttonGroup");
+  group.SetRect(20, 1770, 1040, 130);
+  abyss.buttonGroup = &group;
+  const std::array<std::tuple<const char*, const char*, engine::Ref<engine::Button>*>, 3> buttons{
+      {{"bottomBtnLeft", "返回小镇", &abyss.bottomBtnLeft}, {"bottomBtnCenter", "继续探索", &abyss.bottomBtnCenter},
+       {"bottomBtnRight", "探索周围", &abyss.bottomBtnRight}}};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const auto& [name, caption, ref] = buttons[i];
+    *ref = &UiParts::CaptionedButton(group, name, caption, {355 * static_cast<float>(i), 0, 330, 130});
+    (*ref)->Owner().SetActive(false);
+  }
 }
 
 }  // namespace
@@ -88,6 +186,9 @@ void AbyssBuilder::RegisterTemplates() {
   if (!engine::Assets::HasCurrent()) return;
   engine::Assets::Current().RegisterTemplate("BattleCharacterCard", BattleCard);
   engine::Assets::Current().RegisterTemplate("TownCardC", MsgCard);
+  engine::Assets::Current().RegisterTemplate("AbyssChatButton", ChatButton);
+  engine::Assets::Current().RegisterTemplate("AbyssFsmPf", StoryHost);
+  engine::Assets::Current().RegisterTemplate("ItemIcon", LootIcon);
 }
 
 UI::Abyss& AbyssBuilder::Build(engine::GameObject& canvas) {
@@ -98,28 +199,34 @@ UI::Abyss& AbyssBuilder::Build(engine::GameObject& canvas) {
   abyss.battleManager = &battle;
   battle.abyssUi = &abyss;
 
-  const std::array<std::pair<const char*, engine::Ref<engine::TextLabel>*>, 6> labels{
-      {{"phText", &abyss.phText}, {"cpText", &abyss.cpText}, {"agiText", &abyss.agiText},
-       {"chText", &abyss.chText}, {"prText", &abyss.prText}, {"fcText", &abyss.fcText}}};
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    *labels[i].second = &UiParts::Label(screen, labels[i].first, "", {20 + 175 * static_cast<float>(i), 20, 165, 50}, 32);
-
-  battle.figureContent = &CardRow(screen, "ourGroup", "figureContent", 90);
+  abyss.backgroundImage = &UiParts::Picture(screen, "backgroundImage", "", {0, 0, 1080, 1920}, UiParts::kPanel);
+  Captions(screen, abyss);
+  battle.figureContent = &CardRow(screen, "ourGroup", "figureContent", 196);
   abyss.ourGroup = battle.figureContent->Parent();
-  battle.enemyContent = &CardRow(screen, "enemyGroup", "enemyContent", 430);
+  battle.enemyContent = &CardRow(screen, "enemyGroup", "enemyContent", 526);
   abyss.enemyGroup = battle.enemyContent->Parent();
-  auto& pause = UiParts::Label(screen, "pauseText", "战斗暂停", {340, 780, 400, 60}, 44);
+  auto& pause = UiParts::Label(screen, "pauseText", "战斗暂停", {340, 850, 400, 60}, 44);
   pause.Owner().SetActive(false);
   battle.pauseText = &pause.Owner();
 
-  abyss.msgList = &UiParts::ScrollColumn(screen, "msgScroll", "msgList", {40, 860, 1000, 1020}, 10);
+  abyss.msgList = &UiParts::ScrollColumn(screen, "msgScroll", "msgList", {40, 916, kMsgW, 720}, 10);
+  abyss.msgRect = abyss.msgList;
+  // The newest card on top, in sight without scrolling.
+  abyss.msgList->GetComponent<engine::LayoutGroup>()->reverse = true;
+  ContinueRow(screen, abyss);
+  BottomButtons(screen, abyss);
+  abyss.FsmList = &screen.AddChild("FsmList");
 
   screen.SetActive(false);
+  // The option windows lie over the screen.
+  abyss.abyssSpecialWindow = &AbyssSpecialWindowBuilder::Build(canvas, "AbyssSpecialWindow");
+  abyss.cvAndDeadAbyssSpecialWindow = &AbyssSpecialWindowBuilder::Build(canvas, "CvAndDeadAbyssSpecialWindow");
   return abyss;
 }
 
 void AbyssBuilder::Build(engine::GameObject& canvas, GameManager& gm, UIManager& ui) {
   UI::Abyss& abyss = Build(canvas);
   ui.abyssManager = &abyss;
+  abyss.uiManager = &ui;
   gm.battleManager = abyss.battleManager;
 }

@@ -6,14 +6,19 @@ class GameManager;
 class UIManager;
 
 // The expedition screen "Abyss" (inactive until an expedition opens it) with its battle engine:
-// the six attribute labels, the player side's and the enemies' card rows, the pause text and the
-// message log; and the two templates made at run time, "BattleCharacterCard" and "TownCardC".
+// the background, the layer's caption, name and depth, the six attribute labels, money, energy
+// and return power, the player side's and the enemies' card rows, the pause text, the message
+// log, the row of "返回", "继续" (the parked continue), "继续深入" (the next level) and the speed
+// switch, the three bottom buttons (hidden; "返回小镇" is bound by the way home, the other two by
+// the stories) and FsmList for the story hosts; then the two option windows over it. The
+// templates made at run time: "BattleCharacterCard", "TownCardC", "AbyssChatButton",
+// "ItemIcon" (a loot icon) and "AbyssFsmPf".
 class AbyssBuilder {
  public:
   static UI::Abyss& Build(engine::GameObject& canvas);
   // The screen in the game's scene: the controller's battle engine and the window manager's
-  // expedition screen are set.
+  // expedition screen are set, and the screen's window manager.
   static void Build(engine::GameObject& canvas, GameManager& gm, UIManager& ui);
-  // Registers both templates with the running assets (again: a later registration replaces one).
+  // Registers the templates with the running assets (again: a later registration replaces one).
   static void RegisterTemplates();
 };

@@ -16,13 +16,8 @@ constexpr float kWidth = 1000;
 constexpr float kButtonH = 110;
 
 engine::GameObject& ChatButton(engine::GameObject& parent) {
-  engine::Button& button = UiParts::CaptionedButton(parent, "TownChatButton", "", {0, 0, kWidth - 80, kButtonH});
-  engine::GameObject& root = button.Owner();
-  auto& select = root.AddComponent<UI::TownSelectButton>();
-  select.selfBtn = &button;
-  engine::GameObject* caption = root.FindChild("Text");
-  caption->SetName("buttonInfoText");
-  select.buttonInfoText = caption->GetComponent<engine::TextLabel>();
+  auto& select = UiParts::OptionButton<UI::TownSelectButton>(parent, "TownChatButton", {0, 0, kWidth - 80, kButtonH});
+  engine::GameObject& root = select.Owner();
   engine::GameObject& power = root.AddChild("buttonPower");
   power.SetRect(kWidth - 240, 15, 140, kButtonH - 30);
   select.buttonPower = &power;

@@ -18,6 +18,7 @@
 #include "game/scene/RunStartBuilder.h"
 #include "game/scene/SettingWindowBuilder.h"
 #include "game/scene/StartMenuBuilder.h"
+#include "game/scene/TownAbyssBuilder.h"
 #include "game/scene/TownManagerBuilder.h"
 #include "game/scene/UIManagerBuilder.h"
 #include "game/story/ChartWindow.h"
@@ -45,6 +46,8 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // The districts' story lists lie over the town, behind its dimming layer.
   DistrictWindowsBuilder::Build(canvas, ui, gm);
   // The town's dialogues lie over the town and its district windows.
+  // The abyss's layer picker lies over the town too.
+  gm.townAbyss = &TownAbyssBuilder::Build(canvas, ui);
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
   gm.fsmListWindow = &root.AddChild("fsmListWindow");
@@ -82,6 +85,8 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.townManager = &town;
   ui.townManager = &town;
   gm.endWindow->loadDataWindow = &busy;
+  ui.abyssManager->loadDataWindow = &busy;
+  ui.abyssManager->audioManager = &audio;
   restart.gameManager = &gm;
   ui.gameManager = &gm;
   ui.settingWindow = &settings;

@@ -22,24 +22,12 @@ engine::GameObject& Screen(engine::GameObject& canvas, const char* name) {
 
 UI::LoadingWindow& LoadingWindowBuilder::Build(engine::GameObject& canvas) {
   auto& window = Screen(canvas, "LoadingWindow");
-  auto& bar = window.AddChild("LoadingPer");
-  bar.SetRect(140, 1500, 800, 36);
-  bar.AddComponent<engine::Image>().color = kBarBack;
-  auto& slider = bar.AddComponent<engine::Slider>();
-  auto& fill = bar.AddChild("Fill").AddComponent<engine::Image>();
-  fill.color = kBarFill;
-  fill.raycastTarget = false;
-  fill.fillAmount = 0;
+  auto& slider = UiParts::Gauge(window, "LoadingPer", {140, 1500, 800, 36}, kBarBack, kBarFill);
   auto& caption = UiParts::Label(window, "LoadingStr", "", {90, 1560, 900, 80}, 36);
 
   auto& loading = window.AddComponent<UI::LoadingWindow>();
   loading.loadingPer = &slider;
   loading.loadingStrGUI = &caption;
-  // The bar's fill follows the slider.
-  engine::Ref<engine::Image> fillRef(&fill);
-  slider.onValueChanged = [fillRef](float v) {
-    if (fillRef) fillRef->fillAmount = v;
-  };
   return loading;
 }
 

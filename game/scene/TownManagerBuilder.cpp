@@ -54,6 +54,8 @@ void BuildMap(engine::GameObject& panel, TownManager& town, GameManager& gm) {
       auto& avatars = object.AddChild("figureAvatarList");
       avatars.SetRect(0, 150, place.rect.w, 70);
       district.figureAvatarList = &avatars;
+    } else {
+      button.AddListener([&gm] { gm.OpenAbyssWindow(); });
     }
     if (place.marker) {
       auto& marker = UiParts::Picture(object, "point", "UI/Town/point", {place.rect.w - 50, 10, 40, 40}, kMarker);

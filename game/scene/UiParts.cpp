@@ -77,6 +77,24 @@ engine::GameObject& UiParts::ScrollColumn(engine::GameObject& parent, const std:
   return content;
 }
 
+engine::Slider& UiParts::Gauge(engine::GameObject& parent, const std::string& name, engine::Rect rect,
+                               engine::Color back, engine::Color fill) {
+  engine::GameObject& bar = parent.AddChild(name);
+  Place(bar, rect);
+  bar.AddComponent<engine::Image>().color = back;
+  auto& slider = bar.AddComponent<engine::Slider>();
+  auto& image = bar.AddChild("Fill").AddComponent<engine::Image>();
+  image.color = fill;
+  image.raycastTarget = false;
+  image.fillAmount = 0;
+  // The fill follows the slider.
+  engine::Ref<engine::Image> fillRef(&image);
+  slider.onValueChanged = [fillRef](float v) {
+    if (fillRef) fillRef->fillAmount = v;
+  };
+  return slider;
+}
+
 void UiParts::StartHidden(engine::GameObject& object, bool staysActive) {
   auto& group = object.GetOrAddComponent<engine::CanvasGroup>();
   group.alpha = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/TextLabel.h"
 
 // Small pieces the window builders put together: dimming layers, window panels, labels and
@@ -30,6 +31,23 @@ class UiParts {
   // A button with its caption in a child label "Text".
   static engine::Button& CaptionedButton(engine::GameObject& parent, const std::string& name,
                                          const std::string& caption, engine::Rect rect);
+
+  // A slider `name` over a back picture, whose child "Fill" shows the value from the left.
+  static engine::Slider& Gauge(engine::GameObject& parent, const std::string& name, engine::Rect rect,
+                               engine::Color back, engine::Color fill);
+
+  // An option button: a captioned button `name` carrying a T whose `selfBtn` is the button and
+  // whose `buttonInfoText` is the caption, renamed "buttonInfoText".
+  template <class T>
+  static T& OptionButton(engine::GameObject& parent, const std::string& name, engine::Rect rect) {
+    engine::Button& button = CaptionedButton(parent, name, "", rect);
+    auto& option = button.Owner().template AddComponent<T>();
+    option.selfBtn = &button;
+    engine::GameObject* caption = button.Owner().FindChild("Text");
+    caption->SetName("buttonInfoText");
+    option.buttonInfoText = caption->template GetComponent<engine::TextLabel>();
+    return option;
+  }
 
   // A window component of class T on a panel named `name`, with its dimming layer "<name>OverLayer"
   // placed just before it and set as the window's `overLayer`.

@@ -25,6 +25,7 @@ void StoryRegistry::Fill(engine::fsm::ActionRegistry& registry) {
   AddEnumerations(registry);
   AddLookups(registry);
   AddTownActions(registry);
+  AddAbyssActions(registry);
 }
 
 engine::fsm::ActionRegistry& StoryRegistry::Process() {
@@ -41,6 +42,8 @@ void StoryRegistry::AddEnumerations(engine::fsm::ActionRegistry& registry) {
   registry.AddEnumeration("EnumGroup.Character", Members<EnumGroup::Character>());
   registry.AddEnumeration("EnumGroup.TownCharacter", Members<EnumGroup::TownCharacter>());
   registry.AddEnumeration("EnumGroup.Place", Members<EnumGroup::Place>());
+  registry.AddEnumeration("EnumGroup.AbyssBottom", Members<EnumGroup::AbyssBottom>());
+  registry.AddEnumeration("EnumGroup.Enemy", Members<EnumGroup::Enemy>());
   registry.AddEnumeration("Battle.BattleAttrFsmPoint", Members<Battle::BattleAttrFsmPoint>());
 }
 

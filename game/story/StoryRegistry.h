@@ -5,7 +5,7 @@ class ActionRegistry;
 }
 
 // Where the game tells the story runtime what templates may use, in one place: the enumerations
-// its member fields name, every town, universal and ending action with its fields, and the lookups
+// its member fields name, every town, universal, ending and abyss action with its fields, and the lookups
 // of the ids those fields name over the loaded tables (asked when a template is checked).
 class StoryRegistry {
  public:
@@ -19,4 +19,6 @@ class StoryRegistry {
   static void AddEnumerations(engine::fsm::ActionRegistry& registry);
   static void AddLookups(engine::fsm::ActionRegistry& registry);
   static void AddTownActions(engine::fsm::ActionRegistry& registry);
+  // With the lookups of what the abyss's fields name (StoryRegistryAbyss.cpp).
+  static void AddAbyssActions(engine::fsm::ActionRegistry& registry);
 };

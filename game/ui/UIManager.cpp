@@ -4,6 +4,7 @@
 
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
+#include "game/abyss/Abyss.h"
 #include "game/battle/Base.h"
 #include "game/battle/Display.h"
 #include "game/data/GlobalData.h"
@@ -46,6 +47,11 @@ void UIManager::RefreshPlayerState() {
     SetNumber(town.playerMoneyText, Data::GameSave::Player::GetMoney());
     SetNumber(town.playerEnergyText, Data::GameSave::Player::Energy);
     SetNumber(town.playerGoPowerText, Data::GameSave::Player::GetNowRoundGoPower());
+  }
+  if (abyssManager) {
+    SetNumber(abyssManager->moneyText, Data::GameSave::Player::GetMoney());
+    SetNumber(abyssManager->energyText, Data::GameSave::Player::Energy);
+    SetNumber(abyssManager->goPowerText, abyssManager->goPowerGet);
   }
   RefreshAddPointWindow(Data::GameSave::Player::PlayerAttr, Data::GameSave::Player::GetGoPower());
   // The shops' money labels are written here as those screens join the game.

@@ -13,8 +13,11 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextLabel.h"
+#include "game/abyss/Abyss.h"
+#include "game/abyss/TownAbyss.h"
 #include "game/data/JsReader.h"
 #include "game/data/JsonReader.h"
+#include "game/events/AbyssEvents.h"
 #include "game/events/EventManager.h"
 #include "game/flow/GameManager.h"
 #include "game/scene/GameScene.h"
@@ -82,6 +85,22 @@ TEST_F(StartUpTest, CaptionsPercentagesAndWaitsInOrderThenTheLoginWindowOpens) {
   // The fixture folder has no tables: each is reported missing and the start-up goes on.
   EXPECT_TRUE(sink->Contains(engine::LogType::Error, "表不存在!"));
   EXPECT_FALSE(sink->Contains(engine::LogType::Exception, ""));
+}
+
+TEST_F(StartUpTest, BuildsTheLayerPickerAndBindsTheExpeditionsLootToItsBag) {
+  e.GetLoop().RunFor(6000);
+  EXPECT_EQ(gm->townAbyss->abyssLevelContent->ChildCount(), 9u);
+  UI::Abyss& screen = *gm->_uiManager->abyssManager;
+  Data::ItemData::ItemTable stone;
+  stone.Name = "荧石";
+  stone.Quality = 1;
+  Sys::JsReader::ItemTables.Set(7, stone);
+  Event::Abyss::ItemGroup loot;
+  loot.Item = {7, 7};
+  EventManager::Broadcast(loot);
+  ASSERT_EQ(screen._abyssBackpackItem.size(), 1u);
+  EXPECT_EQ(screen._abyssBackpackItem[0].ID, 7);
+  EXPECT_EQ(screen._abyssBackpackItem[0].Quantity, 2);
 }
 
 TEST_F(StartUpTest, TheBarEasesEachStepOverFourteenFrames) {
@@ -176,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Missing{"加载界面", "初始化存档...", [](GameManager& gm) { gm.loadingWindow = nullptr; }},
                       Missing{"音频", "", [](GameManager& gm) { gm.audioManager = nullptr; }},
                       Missing{"设置界面", "", [](GameManager& gm) { gm.Owner().GetComponent<UIManager>()->settingWindow = nullptr; }},
-                      Missing{"登录界面", "", [](GameManager& gm) { gm.loginWindw = nullptr; }}),
+                      Missing{"登录界面", "", [](GameManager& gm) { gm.loginWindw = nullptr; }},
+                      Missing{"深渊选层界面", "", [](GameManager& gm) { gm.townAbyss = nullptr; }},
+                      Missing{"深渊界面", "", [](GameManager& gm) { gm.Owner().GetComponent<UIManager>()->abyssManager = nullptr; }}),
     [](const ::testing::TestParamInfo<Missing>& param) { return "case" + std::to_string(param.index); });
 
 TEST_F(StartUpTest, WithoutTheErrorWindowTheErrorStillGoesToTheLog) {

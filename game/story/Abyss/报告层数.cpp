@@ -1,0 +1,12 @@
+#include "game/story/Abyss/报告层数.h"
+
+#include "game/abyss/Abyss.h"
+
+namespace Fsm::Abyss {
+
+void 报告层数::OnEnter() {
+  RaiseDeepestLayer(层数);
+  Screen().SetLevelText(层数);
+}
+
+}  // namespace Fsm::Abyss
