@@ -37,7 +37,7 @@ UI::Abyss& AbyssAction::Screen() const {
   return *screen;
 }
 
-Battle::BattleManager& AbyssAction::Battle() const {
+Battle::BattleManager& AbyssAction::BattleEngine() const {
   Battle::BattleManager* battle = Screen().battleManager.Get();
   if (!battle) battle = AbyssHost().battleManager.Get();
   if (!battle) throw std::runtime_error("the story's expedition screen has no battle engine");

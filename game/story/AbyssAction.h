@@ -19,7 +19,7 @@ class Abyss;
 // an error naming what is missing. It also holds what the actions' buttons share: one curse step,
 // the click sound, and press handlers that answer one press.
 class AbyssAction : public engine::fsm::Action {
- public:
+ protected:
   using Press = std::function<void()>;
 
   // The screen's curse step (its first half, then its second), when the screen still exists.
@@ -30,11 +30,10 @@ class AbyssAction : public engine::fsm::Action {
   // or one after the story moved on, does nothing.
   static Press OnePress(std::shared_ptr<bool> answered, engine::fsm::Sender current, Press act);
 
- protected:
   AbyssFsmManager& AbyssHost() const;
   UI::Abyss& Screen() const;
   // The screen's battle engine, or the host's when the screen has none.
-  Battle::BattleManager& Battle() const;
+  Battle::BattleManager& BattleEngine() const;
   // Raises the saved deepest layer to `layer`, never above the last layer.
   static void RaiseDeepestLayer(int layer);
 };

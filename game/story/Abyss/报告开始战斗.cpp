@@ -8,7 +8,7 @@ namespace Fsm::Abyss {
 
 void 报告开始战斗::OnEnter() {
   UI::Abyss& screen = Screen();
-  Battle::BattleManager& battle = Battle();
+  Battle::BattleManager& battle = BattleEngine();
   screen.CloseLastMsgCardButton();
   const std::vector<int> enemies(怪物.begin(), 怪物.end());
   engine::Ref<UI::Abyss> screenRef = &screen;

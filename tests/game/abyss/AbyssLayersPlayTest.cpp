@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/fsm/StateMachine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextLabel.h"
 #include "game/abyss/Abyss.h"
@@ -192,8 +193,12 @@ TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToThe
     EXPECT_EQ(Data::GameSave::Abyss::Layer, n + 1);
     EXPECT_NE(abyss->FsmList->FindChild("深渊剧情状态机 Level" + std::to_string(n + 1)), nullptr);
   } else {
-    // The last layer stops on its last card: no option, nothing parked, no layer below.
+    // The last layer stops on its last card, after the boss: no option, nothing parked, no layer
+    // below, the story still running.
     EXPECT_EQ(abyss->_nowLayer, 9);
+    const auto* machine = abyss->FsmList->FindChild("深渊剧情状态机 Level9")->GetComponent<engine::fsm::StateMachine>();
+    ASSERT_NE(machine->CurrentState(), nullptr);
+    EXPECT_EQ(*machine->CurrentState(), "终章");
     EXPECT_EQ(abyss->levelText->text, layer.caption);
     EXPECT_EQ(abyss->levelName->text, layer.name);
     EXPECT_EQ(seen.depths.size(), 5u);
