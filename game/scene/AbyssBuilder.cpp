@@ -152,12 +152,12 @@ void Captions(engine::GameObject& screen, UI::Abyss& abyss) {
 
 // The row under the log: back, continue, go deeper and the speed switch with its "fast" mark.
 void ContinueRow(engine::GameObject& screen, UI::Abyss& abyss) {
-  abyss.back = &UiParts::CaptionedButton(screen, "back", "返回", {20, 1650, 230, 100});
-  abyss.next = &UiParts::CaptionedButton(screen, "next", "继续", {270, 1650, 250, 100});
+  abyss.back = &UiParts::CaptionedButton(screen, "back", "返回", {20, 1556, 230, 100});
+  abyss.next = &UiParts::CaptionedButton(screen, "next", "继续", {270, 1556, 250, 100});
   abyss.next->AddListener([&abyss] { abyss.ContinueExplore(); });
-  abyss.nextLevel = &UiParts::CaptionedButton(screen, "nextLevel", "继续深入", {540, 1650, 270, 100});
+  abyss.nextLevel = &UiParts::CaptionedButton(screen, "nextLevel", "继续深入", {540, 1556, 270, 100});
   abyss.nextLevel->AddListener([&abyss] { abyss.NextLevel(); });
-  engine::Button& speed = UiParts::CaptionedButton(screen, "speedBtn", "战斗加速", {830, 1650, 230, 100});
+  engine::Button& speed = UiParts::CaptionedButton(screen, "speedBtn", "战斗加速", {830, 1556, 230, 100});
   speed.AddListener([&abyss] { abyss.ChangeBattleSpeed(); });
   auto& fast = UiParts::Label(speed.Owner(), "battleSpeedUp", "快", {180, 0, 50, 40}, 30);
   fast.color = {1, 0.85f, 0.2f, 1};
@@ -168,7 +168,7 @@ void ContinueRow(engine::GameObject& screen, UI::Abyss& abyss) {
 // The three bottom buttons, hidden until a story shows them.
 void BottomButtons(engine::GameObject& screen, UI::Abyss& abyss) {
   engine::GameObject& group = screen.AddChild("buttonGroup");
-  group.SetRect(20, 1770, 1040, 130);
+  group.SetRect(20, 1676, 1040, 130);
   abyss.buttonGroup = &group;
   const std::array<std::tuple<const char*, const char*, engine::Ref<engine::Button>*>, 3> buttons{
       {{"bottomBtnLeft", "返回小镇", &abyss.bottomBtnLeft}, {"bottomBtnCenter", "继续探索", &abyss.bottomBtnCenter},
@@ -209,7 +209,7 @@ UI::Abyss& AbyssBuilder::Build(engine::GameObject& canvas) {
   pause.Owner().SetActive(false);
   battle.pauseText = &pause.Owner();
 
-  abyss.msgList = &UiParts::ScrollColumn(screen, "msgScroll", "msgList", {40, 916, kMsgW, 720}, 10);
+  abyss.msgList = &UiParts::ScrollColumn(screen, "msgScroll", "msgList", {40, 916, kMsgW, 624}, 10);
   abyss.msgRect = abyss.msgList;
   // The newest card on top, in sight without scrolling.
   abyss.msgList->GetComponent<engine::LayoutGroup>()->reverse = true;

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,6 +155,7 @@ struct Gap {
   int layer;
   bool dropRow;  // else its depth is 0
   std::vector<std::string> expectedErrors;
+  friend void PrintTo(const Gap& gap, std::ostream* os) { *os << gap.what; }
 };
 
 class TownAbyssGap : public TownAbyssTest, public ::testing::WithParamInterface<Gap> {};
