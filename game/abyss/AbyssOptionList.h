@@ -18,10 +18,13 @@ class AbyssOptionList {
   AbyssOptionList() = delete;
 
   // Button `index`, shown, without click listeners, with the caption; null when it has no button.
+  // Made buttons are named by their place in the list: "Option0", "Option1" ...
   static engine::Button* Take(engine::GameObject& list, int index, const std::string& templatePath,
                               const std::string& text) {
+    if (index < 0) return nullptr;
     const auto at = static_cast<std::size_t>(index);
-    while (list.ChildCount() <= at) engine::Assets::Current().Instantiate(templatePath, list);
+    while (list.ChildCount() <= at)
+      engine::Assets::Current().Instantiate(templatePath, list).SetName("Option" + std::to_string(list.ChildCount() - 1));
     engine::GameObject& object = *list.Child(at);
     object.SetActive(true);
     auto* option = object.GetComponent<Option>();
