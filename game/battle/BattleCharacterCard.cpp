@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Easing.h"
+#include "game/battle/BarEasing.h"
 #include "game/battle/BattleManager.h"
 
 namespace UI {
@@ -18,26 +19,6 @@ constexpr engine::Color kMiss{0.84f, 0.84f, 0.85f, 1};
 constexpr engine::Color kCurse{0.44f, 0.01f, 0.51f, 1};
 constexpr float kFontSize = 40;
 constexpr float kCriticalFontSize = 48;
-constexpr float kStep = 0.075f;  // of an easing per fixed step: 14 steps
-
-float Share(int value, int max) { return max <= 0 ? 0.f : static_cast<float>(value) / static_cast<float>(max); }
-
-// Aims a bar at a new share; the easing restarts only when the share changes.
-void Aim(float share, float& up, float& target, float& play) {
-  if (share == target) return;
-  up = target;
-  target = share;
-  play = 0;
-}
-
-// One fixed step of a bar's easing; the last step lands exactly on the target.
-void Ease(engine::Slider* bar, float up, float target, float& play) {
-  if (play >= 1) return;
-  float value = BattleCharacterCard::EaseInOutQuad(play, up, target - up, 1);
-  play += kStep;
-  if (bar) bar->SetValue(play >= 1 ? target : value);
-}
-
 }  // namespace
 
 void BattleCharacterCard::Init() {
@@ -57,7 +38,7 @@ void BattleCharacterCard::SetHp(int hp, bool crit) {
   if (lockHp) return;
   const int old = _nowHp;
   _nowHp = hp < 0 ? 0 : std::min(hp, _maxHp);
-  Aim(Share(_nowHp, _maxHp), _hpUpPer, _hpTargetPer, _hpPlayPer);
+  BarEasing::Aim(BarEasing::Share(_nowHp, _maxHp), _hpUpPer, _hpTargetPer, _hpPlayPer);
   ShowHp();
   if (startSet) {
     startSet = false;
@@ -81,8 +62,8 @@ void BattleCharacterCard::RefBuffIcon(const std::vector<int>& buffIds) {
 }
 
 void BattleCharacterCard::OnFixedStep() {
-  Ease(hpSlider.Get(), _hpUpPer, _hpTargetPer, _hpPlayPer);
-  Ease(pressureSlider.Get(), _cvUpPer, _cvTargetPer, _cvPlayPer);
+  BarEasing::Step(hpSlider.Get(), _hpUpPer, _hpTargetPer, _hpPlayPer);
+  BarEasing::Step(pressureSlider.Get(), _cvUpPer, _cvTargetPer, _cvPlayPer);
 }
 
 float BattleCharacterCard::EaseInOutQuad(float t, float b, float c, float d) { return engine::Easing::InOutQuad(t, b, c, d); }
@@ -100,7 +81,7 @@ void BattleCharacterCard::SetMaxCv(int cv) {
 void BattleCharacterCard::SetCv(int cv) {
   const int old = _nowCv;
   _nowCv = std::max(std::min(cv, _maxCv), 0);
-  Aim(Share(_nowCv, _maxCv), _cvUpPer, _cvTargetPer, _cvPlayPer);
+  BarEasing::Aim(BarEasing::Share(_nowCv, _maxCv), _cvUpPer, _cvTargetPer, _cvPlayPer);
   ShowCv();
   if (_nowCv > 0 && _nowCv < old) Float(fmt::format("{0}", _nowCv - old), kCurse, kFontSize);
 }

@@ -142,6 +142,9 @@ class BattleManager : public engine::Behaviour {
   static const Data::BuffTable* BuffRow(int buffID);
 
  private:
+  // The tap on a player-side card: the fight pauses and the unit panel opens on the card's unit;
+  // closing the panel resumes the fight.
+  void ShowUnit(UI::BattleCharacterCard& card, const std::string& icon, const std::string& name);
   // A card from the template under `parent`: its side, its unit's health, portrait, name and id.
   UI::BattleCharacterCard& MakeCard(engine::GameObject& parent, bool enemy, int hp, const std::string& portrait,
                                     const std::string& name, int id);

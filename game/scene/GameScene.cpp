@@ -21,6 +21,7 @@
 #include "game/scene/TownAbyssBuilder.h"
 #include "game/scene/TownManagerBuilder.h"
 #include "game/scene/UIManagerBuilder.h"
+#include "game/scene/UnitInfoWindowBuilder.h"
 #include "game/story/ChartWindow.h"
 #include "game/story/TownStoryLauncher.h"
 #include "game/ui/ExceptionWindow.h"
@@ -65,6 +66,9 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // Opened from the settings: the prompt and its dimming lie above them.
   restart.overLayer->SetParent(canvas);
   restart.Owner().SetParent(canvas);
+  // The unit panel lies over every window that opens it.
+  if (ui.abyssManager && ui.abyssManager->battleManager)
+    UnitInfoWindowBuilder::Build(canvas, *ui.abyssManager->battleManager);
   auto& toast = MsgDialogBuilder::Build(canvas);
   // A sequence's busy overlay stays readable over a toast it was started with.
   auto& busy = LoadDataWindowBuilder::Build(canvas);
