@@ -1,7 +1,5 @@
 #include "game/battle/UnitInfoWindow.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
@@ -97,10 +95,7 @@ void UnitInfoWindow::Eat(int foodId) {
     ~Unlock() { lock = false; }
   } unlock{_lock};
   if (!_nowUnit || !_nowUnitCard || !battleManager) return;
-  const auto& foods = Data::GameSave::Player::FoodList;
-  const bool held = std::any_of(foods.begin(), foods.end(),
-                                [foodId](const auto& stack) { return stack && stack->ID == foodId && stack->Quantity > 0; });
-  if (!held) {
+  if (Data::GameSave::Player::GetFoodQuantityInID(foodId) <= 0) {
     engine::Log::Warning("[{}] 背包里已经没有食物{}, 不再食用", LOGTag, foodId);
     return;
   }
