@@ -2,6 +2,9 @@
 // closing under the busy overlay, and the uncalled wearing and taking off.
 #include "game/windows/PlayerBackpack.h"
 
+#include "game/scene/UiParts.h"
+#include "game/windows/PlayerEquipSlot.h"
+
 #include "tests/game/windows/ItemWindowFixture.h"
 
 namespace {
@@ -215,6 +218,21 @@ TEST_F(PlayerBackpackTest, TheTipShowsAndHides) {
   backpack.tipBackground->GetComponent<engine::Button>()->Click();
   EXPECT_FALSE(backpack.tip->ActiveSelf());
   EXPECT_FALSE(backpack.tipBackground->ActiveSelf());
+}
+
+TEST_F(PlayerBackpackTest, AWornSlotIconShowsThePieceAndItsFrameOrNothing) {
+  auto& slot = canvas.AddChild("slot").AddComponent<UI::PlayerEquipSlot>();
+  slot.itemImage = &UiParts::Picture(slot.Owner(), "itemImage", "", {0, 0, 10, 10}, {1, 1, 1, 1});
+  slot.itemBackgroundImage = &UiParts::Picture(slot.Owner(), "itemBackgroundImage", "", {0, 0, 10, 10}, {1, 1, 1, 1});
+  slot.IsHave(Piece(503));
+  EXPECT_TRUE(slot.itemImage->Owner().ActiveSelf());
+  EXPECT_EQ(slot.itemImage->spritePath, "UI/Goods/equip/weapon_503");
+  EXPECT_EQ(slot.itemBackgroundImage->spritePath, "UI/Quality/4");
+  for (const auto& piece : {std::shared_ptr<Data::ItemData::EquipSave>{}, Piece(4242)}) {
+    slot.IsHave(piece);
+    EXPECT_FALSE(slot.itemImage->Owner().ActiveSelf());
+    EXPECT_FALSE(slot.itemBackgroundImage->Owner().ActiveSelf());
+  }
 }
 
 }  // namespace
