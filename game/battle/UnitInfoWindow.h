@@ -13,6 +13,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/Buff.h"
 #include "game/battle/Figure.h"
+#include "game/state/SaveCache.h"
+#include "game/windows/PlayerConfirm.h"
 
 namespace UI {
 
@@ -30,6 +32,8 @@ class UnitInfoWindow : public engine::Behaviour {
   engine::Ref<engine::GameObject> buffList;
   engine::Ref<engine::GameObject> equipList;  // not used
   engine::Ref<engine::GameObject> foodList;
+  // The item popup that shows a tapped food with its "食用" button.
+  engine::Ref<PlayerConfirm> playerBackpackCheck;
   engine::Ref<Battle::BattleManager> battleManager;
   std::shared_ptr<Battle::Figure> _nowUnit;
   engine::Ref<BattleCharacterCard> _nowUnitCard;
@@ -44,14 +48,20 @@ class UnitInfoWindow : public engine::Behaviour {
   void PutInfo(const std::string& icon, const std::string& name);
   // One row per buff with a table row, rows reused in order, surplus rows hidden.
   void PutBuff(const std::vector<Battle::Buff>& buffs);
+  // One card per food of the inventory (with a table row and a frame for its quality), cards
+  // reused in order, surplus ones invisible and untappable. A tap shows the food's popup.
+  void RufFood();
   // Replaces the close callback.
   void CloseEvent(Battle::BattleManager::关闭单位显示委托 callback);
   void Open();
   // Fades out, stops taking input after 50 ms, then runs the close callback.
   engine::Routine Close();
-  // Eats one of this food on the unit shown; nothing while another is being eaten or when the
-  // inventory no longer holds it.
+  // Eats one of this food on the unit shown, closes the popup and refreshes the food cards;
+  // nothing while another is being eaten or when the inventory no longer holds it.
   void Eat(int foodId);
+
+ private:
+  void ShowFood(const Data::ItemData::FoodCache& food);
 };
 
 }  // namespace UI

@@ -77,6 +77,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // One instance of each item popup serves every window, above them all.
   const auto popups = ItemPopupsBuilder::Build(canvas);
   ui.itemInfoWindow = &popups.itemInfo;
+  if (unitPanel) unitPanel->playerBackpackCheck = &popups.confirm;
   auto& toast = MsgDialogBuilder::Build(canvas);
   // A sequence's busy overlay stays readable over a toast it was started with.
   auto& busy = LoadDataWindowBuilder::Build(canvas);

@@ -3,7 +3,12 @@
 
 #include "game/battle/BuffCard.h"
 #include "game/battle/UnitInfoWindow.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "game/data/GlobalData.h"
+#include "game/scene/ItemPopupsBuilder.h"
+#include "game/scene/PlayerBackpackBuilder.h"
 #include "game/scene/UnitInfoWindowBuilder.h"
+#include "game/windows/BackpackCard.h"
 #include "tests/game/battle/BattleLoopFixture.h"
 
 namespace {
@@ -13,13 +18,18 @@ class UnitInfoWindowTest : public BattleLoopFixture {
  protected:
   void SetUp() override {
     BattleLoopFixture::SetUp();
+    PlayerBackpackBuilder::RegisterTemplates();
     panel = &UnitInfoWindowBuilder::Build(*abyss->Owner().Parent(), *bm);
+    panel->playerBackpackCheck = &ItemPopupsBuilder::Build(*abyss->Owner().Parent()).confirm;
+    frames_ = Data::GlobalData::QualitySprite;
+    Data::GlobalData::QualitySprite.Set(1, nullptr);
     Protagonist(40, 5);
     bm->Input();
     mine = bm->_myselfCard.Get();
   }
   void TearDown() override {
     UI::UnitInfoWindow::_关闭事件 = nullptr;
+    Data::GlobalData::QualitySprite = frames_;
     BattleLoopFixture::TearDown();
   }
   std::vector<UI::BuffCard*> ShownRows() const {
@@ -30,6 +40,7 @@ class UnitInfoWindowTest : public BattleLoopFixture {
 
   UI::UnitInfoWindow* panel = nullptr;
   UI::BattleCharacterCard* mine = nullptr;
+  engine::OrderedMap<int, Data::GlobalData::SpriteRef> frames_;
 };
 
 TEST_F(UnitInfoWindowTest, ATapOnTheProtagonistPausesTheFightAndClosingResumes) {
@@ -91,26 +102,46 @@ TEST_F(UnitInfoWindowTest, BuffRowsShowNameAttributeValueAndRoundsAndAreReused) 
   EXPECT_EQ(rows[0]->buffName->text, "虚弱  防御 -5");
 }
 
-TEST_F(UnitInfoWindowTest, EatingTakesOneFoodAndNothingOnceItIsGoneOrWhileLocked) {
+// The food cards through the popup's "食用": a food of two, then the last one, whose card turns
+// invisible and untappable; a late press of the popup's button, or one under the lock, eats nothing.
+TEST_F(UnitInfoWindowTest, EatingTakesOneFoodAndTheLastOnesCardDisappears) {
   Data::ItemData::FoodTable food;
+  food.Name = "烤蘑菇";
+  food.Icon = "mogu";
+  food.Quality = 1;
   food.Hp = 10;
   Sys::JsReader::FoodTables.Set(5001, food);
-  Data::GameSave::Player::PushFood(5001, 1);
+  Data::GameSave::Player::PushFood(5001, 2);
   mine->SetHp(20, false);
   mine->clickBtn->Click();
+  ASSERT_EQ(panel->foodList->ChildCount(), 1u);
+  auto* card = panel->foodList->Child(0)->GetComponent<UI::BackpackCard>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->ItemNameText->text, "烤蘑菇");
+  EXPECT_EQ(card->Quantity, 2);
 
+  card->iButton->Click();
+  UI::PlayerConfirm& check = *panel->playerBackpackCheck;
+  EXPECT_EQ(check.buttonText->text, "食用");
   panel->_lock = true;
-  panel->Eat(5001);
-  EXPECT_EQ(mine->GetHp(), 20) << "a second press finds the lock";
+  check.button->Click();
+  EXPECT_EQ(mine->GetHp(), 20) << "a press under the lock eats nothing";
   panel->_lock = false;
-
-  panel->Eat(5001);
+  check.button->Click();
   EXPECT_EQ(mine->GetHp(), 30);
+  EXPECT_EQ(card->Quantity, 1);
+
+  card->iButton->Click();
+  check.button->Click();
+  EXPECT_EQ(mine->GetHp(), 40);
   EXPECT_EQ(Data::GameSave::Player::GetFoodQuantityInID(5001), 0);
+  const auto* group = card->Owner().GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(group->alpha, 0.f);
+  EXPECT_FALSE(group->blocksRaycasts);
   EXPECT_FALSE(panel->_lock);
 
-  panel->Eat(5001);
-  EXPECT_EQ(mine->GetHp(), 30) << "the last one is gone";
+  check.button->Click();
+  EXPECT_EQ(mine->GetHp(), 40) << "the popup was bound to a food no longer held";
   EXPECT_TRUE(sink->Contains(engine::LogType::Warning, "5001"));
   EXPECT_FALSE(panel->_lock);
 }
