@@ -7,6 +7,8 @@
 #include "game/data/GlobalData.h"
 #include "game/data/JsReader.h"
 #include "game/ui/ItemIcon.h"
+#include "game/ui/UIManager.h"
+#include "game/windows/ItemInfoWindow.h"
 
 namespace UI {
 
@@ -32,6 +34,20 @@ AbyssMsgCard* PlainCard(Abyss& abyss, const std::string& text) {
   card->PushClear();
   if (card->talkText) card->talkText->text = text;
   return card;
+}
+
+// A tap on a loot icon shows the item in the item popup: name, kind, picture, quality, count and
+// description. An id in neither table opens nothing.
+void OpenInfo(UIManager* ui, int id, int count) {
+  ItemInfoWindow* window = ui ? ui->itemInfoWindow.Get() : nullptr;
+  if (!window) return engine::Log::Error("[{}] 物品弹窗未绑定, 物品 {}", Abyss::Logtag, id);
+  if (const auto* item = Sys::JsReader::ItemTables.Find(id))
+    window->Set(item->Name, EnumGroup::ItemType::材料, item->Icon, item->Quality, count, item->Desc);
+  else if (const auto* equip = Sys::JsReader::EquipTables.Find(id))
+    window->Set(equip->Name, EnumGroup::ItemType::装备, equip->Icon, equip->Quality, count, equip->Desc);
+  else
+    return engine::Log::Error("[{}] 物品 {} 不在物品表与装备表中", Abyss::Logtag, id);
+  window->Open();
 }
 
 // The picture, the quality frame and (for loot items) the count of one entry; an id in neither
@@ -96,7 +112,10 @@ void Abyss::PushNewItem(const ItemCounts& items, const std::string& text) {
       }
       FillIcon(*icon, id, count);
       icon->SetStar(0);
-      // Tapping an icon opens nothing until the item window joins the expedition.
+      if (icon->button) {
+        engine::Ref<UIManager> ui(uiManager.Get());
+        icon->button->AddListener([ui, id = id, count = count] { OpenInfo(ui.Get(), id, count); });
+      }
     }
   }
   run = true;

@@ -11,6 +11,7 @@
 #include "game/abyss/Abyss.h"
 #include "game/battle/Calculate.h"
 #include "game/battle/Display.h"
+#include "game/battle/UnitInfoWindow.h"
 #include "game/data/GlobalData.h"
 #include "game/data/JsReader.h"
 #include "game/state/GameSavePartner.h"
@@ -34,6 +35,7 @@ Card& BattleManager::MakeCard(engine::GameObject& parent, bool enemy, int hp, co
                               const std::string& name, int id) {
   auto* card = engine::Assets::Current().Instantiate("BattleCharacterCard", parent).GetComponent<Card>();
   if (!card) throw std::logic_error("[BattleManager] BattleCharacterCard 没有单位卡片组件");
+  card->Init();
   // The side comes before the card's first values: it decides what the card shows.
   card->isEnemy = enemy;
   card->isPlayer = !enemy;
@@ -67,15 +69,19 @@ void BattleManager::Input() {
   auto player = std::make_shared<Figure>(Display::GetPlayer());
   player->UnitID = ProtagonistID;
   player->RefOutPoint();
-  auto makeFigure = [this](const std::shared_ptr<Figure>& unit, const std::string& portrait, const std::string& name,
+  auto makeFigure = [this](const std::shared_ptr<Figure>& unit, const std::string& icon, const std::string& name,
                            int id) -> Card& {
-    Card& card = MakeCard(*figureContent, false, Calculate::ToInt(unit->Get(A::HP)), portrait, name, id);
+    Card& card = MakeCard(*figureContent, false, Calculate::ToInt(unit->Get(A::HP)), "UI/Character/role_figure/" + icon,
+                          name, id);
     if (card.icon) card.icon->Owner().scale = {0.9f, 0.9f};
     card._Figure = unit;
     card.SetMaxCv(Calculate::ToInt(unit->Get(A::CV)));
+    if (card.clickBtn) card.clickBtn->AddListener([this, ref = CardRef(&card), icon, name] {
+      if (ref) ShowUnit(*ref, icon, name);
+    });
     return card;
   };
-  Card& mine = makeFigure(player, "UI/Character/role_figure/xingyun", "星云", ProtagonistID);
+  Card& mine = makeFigure(player, "xingyun", "星云", ProtagonistID);
   _myselfCard = &mine;
 
   for (int id : Data::GameSave::Partner::FigureTeam()) {
@@ -87,7 +93,7 @@ void BattleManager::Input() {
     auto unit = std::make_shared<Figure>(Display::GetFriend(id));
     unit->UnitID = id;
     unit->RefOutPoint();
-    Card& card = makeFigure(unit, "UI/Character/role_figure/" + role->Icon, role->Name, id);
+    Card& card = makeFigure(unit, role->Icon, role->Name, id);
     _figureCards.emplace_back(&card);
   }
 
@@ -260,6 +266,8 @@ void BattleManager::ActionStep() {
       pitdel = static_cast<int>(targetIndex);
     }
     if (kind == AttackType::吸血) actorCard->SetHp(actorCard->GetHp() + heal, false);
+  } else {
+    targetCard->NoHit();
   }
 
   // 8. An enemy's attack may leave a buff on its target, hit or miss.
@@ -284,6 +292,16 @@ bool BattleManager::ChangeSpeed() {
   _fastBattleSpeed = !_fastBattleSpeed;
   _fixedMax = _fastBattleSpeed ? 10 : 40;
   return _fastBattleSpeed;
+}
+
+void BattleManager::ShowUnit(Card& card, const std::string& icon, const std::string& name) {
+  if (!unitInfoWindow || !card._Figure) return;
+  PauseBattle(true);
+  unitInfoWindow->CloseEvent([this] { PauseBattle(false); });
+  unitInfoWindow->PutUnit(card, card._Figure);
+  unitInfoWindow->PutInfo(icon, name);
+  unitInfoWindow->PutBuff(card._Figure->buffGroup);
+  unitInfoWindow->Open();
 }
 
 bool BattleManager::PauseBattle(bool pause) {

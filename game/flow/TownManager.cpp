@@ -18,6 +18,7 @@
 #include "game/ui/TownMapButton.h"
 #include "game/ui/TownMapButtonAvatar.h"
 #include "game/ui/WindowForms.h"
+#include "game/windows/PlayerBackpack.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ void TownManager::Init() {
   HideAll(btnMap);
   if (msgList) msgList->DestroyChildren();
   for (const Data::MsgRecord& record : Town::TownMsg) Push(record);
-  // The shops, the office and the backpack are set up here as they join the town.
+  if (playerBackpack) playerBackpack->Init();
+  // The shops and the office are set up here as they join the town.
   HideAll(btnPoint);
 }
 

@@ -14,6 +14,7 @@
 
 namespace UI {
 class DayWindow;
+class PlayerBackpack;
 }
 
 // The town screen: the player's status labels, the day, the next-day and energy-ad buttons, the
@@ -40,6 +41,7 @@ class TownManager : public engine::Behaviour {
   engine::Ref<engine::TextLabel> dayText;
   engine::Ref<engine::Button> nextDayBtn;
   engine::Ref<engine::Button> addEnergyBtn;
+  engine::Ref<UI::PlayerBackpack> playerBackpack;
   engine::Ref<UI::DayWindow> dayWindow;
   // The parent of the map buttons.
   engine::Ref<engine::GameObject> placeAvatar;

@@ -13,7 +13,9 @@
 #include "game/scene/ExceptionWindowBuilder.h"
 #include "game/scene/LoadDataWindowBuilder.h"
 #include "game/scene/LoadingWindowBuilder.h"
+#include "game/scene/ItemPopupsBuilder.h"
 #include "game/scene/MsgDialogBuilder.h"
+#include "game/scene/PlayerBackpackBuilder.h"
 #include "game/scene/RestartWindowBuilder.h"
 #include "game/scene/RunStartBuilder.h"
 #include "game/scene/SettingWindowBuilder.h"
@@ -21,6 +23,7 @@
 #include "game/scene/TownAbyssBuilder.h"
 #include "game/scene/TownManagerBuilder.h"
 #include "game/scene/UIManagerBuilder.h"
+#include "game/scene/UnitInfoWindowBuilder.h"
 #include "game/story/ChartWindow.h"
 #include "game/story/TownStoryLauncher.h"
 #include "game/ui/ExceptionWindow.h"
@@ -48,6 +51,8 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // The town's dialogues lie over the town and its district windows.
   // The abyss's layer picker lies over the town too.
   gm.townAbyss = &TownAbyssBuilder::Build(canvas, ui);
+  auto& backpack = PlayerBackpackBuilder::Build(canvas, ui);
+  town.playerBackpack = &backpack;
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
   gm.fsmListWindow = &root.AddChild("fsmListWindow");
@@ -65,6 +70,14 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   // Opened from the settings: the prompt and its dimming lie above them.
   restart.overLayer->SetParent(canvas);
   restart.Owner().SetParent(canvas);
+  // The unit panel lies over every window that opens it, and the item popups over it.
+  UI::UnitInfoWindow* unitPanel = nullptr;
+  if (ui.abyssManager && ui.abyssManager->battleManager)
+    unitPanel = &UnitInfoWindowBuilder::Build(canvas, *ui.abyssManager->battleManager);
+  // One instance of each item popup serves every window, above them all.
+  const auto popups = ItemPopupsBuilder::Build(canvas);
+  ui.itemInfoWindow = &popups.itemInfo;
+  if (unitPanel) unitPanel->playerBackpackCheck = &popups.confirm;
   auto& toast = MsgDialogBuilder::Build(canvas);
   // A sequence's busy overlay stays readable over a toast it was started with.
   auto& busy = LoadDataWindowBuilder::Build(canvas);
@@ -85,6 +98,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.townManager = &town;
   ui.townManager = &town;
   gm.endWindow->loadDataWindow = &busy;
+  PlayerBackpackBuilder::Wire(backpack, popups, busy);
   ui.abyssManager->loadDataWindow = &busy;
   ui.abyssManager->audioManager = &audio;
   restart.gameManager = &gm;

@@ -6,9 +6,9 @@
 #include "game/ui/ItemIcon.h"
 
 // Builds an item icon under a card or popup: the quality frame, the item picture, the count label
-// (hidden) and five refining stars (hidden), on a pressable object.
+// (hidden) and six refining stars (hidden), on a pressable object.
 class ItemIconBuilder {
  public:
-  static constexpr int kStars = 5;
+  static constexpr int kStars = 6;
   static ItemIcon& Build(engine::GameObject& parent, const std::string& name, engine::Vec2 topLeft, float side = 160);
 };

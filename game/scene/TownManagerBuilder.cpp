@@ -9,6 +9,7 @@
 #include "game/scene/UiParts.h"
 #include "game/ui/TownMapButton.h"
 #include "game/ui/UIManager.h"
+#include "game/windows/PlayerBackpack.h"
 
 namespace {
 
@@ -95,8 +96,11 @@ TownManager& TownManagerBuilder::Build(engine::GameObject& canvas, UIManager& ui
   town.addEnergyBtn->Owner().SetActive(false);
   BuildMap(panel, town, gm);
   BuildLog(panel, town);
-  UiParts::CaptionedButton(panel, "addPointBtn", "属性加点", {60, 1700, 440, 120});
-  UiParts::CaptionedButton(panel, "settingBtn", "设置", {580, 1700, 440, 120}).AddListener([&ui] { ui.SettingWindow(); });
+  UiParts::CaptionedButton(panel, "addPointBtn", "属性加点", {40, 1700, 310, 120});
+  UiParts::CaptionedButton(panel, "backpackBtn", "背包", {385, 1700, 310, 120}).AddListener([&town] {
+    if (town.playerBackpack) town.playerBackpack->Open();
+  });
+  UiParts::CaptionedButton(panel, "settingBtn", "设置", {730, 1700, 310, 120}).AddListener([&ui] { ui.SettingWindow(); });
   UiParts::StartHidden(panel);
   return town;
 }

@@ -7,12 +7,26 @@
 #include "engine/core/GameObject.h"
 #include "game/data/GlobalData.h"
 
-void ItemIcon::PutNew(Picture picture, int quality) {
+void ItemIcon::PutFrame(int quality) {
   const auto* frame = Data::GlobalData::QualitySprite.Find(quality);
   if (!frame) throw std::out_of_range("ItemIcon: 品质 " + std::to_string(quality) + " 没有边框图片");
-  if (itemImage) itemImage->SetSprite(std::move(picture));
   if (itemBackgroundImage) itemBackgroundImage->SetSprite(*frame);
   ShowCount(false);
+}
+
+void ItemIcon::PutNew(Picture picture, int quality) {
+  PutFrame(quality);
+  if (itemImage) itemImage->SetSprite(std::move(picture));
+}
+
+void ItemIcon::PutNew(const std::string& path, int quality) {
+  PutFrame(quality);
+  if (itemImage) itemImage->SetSprite(path);
+}
+
+void ItemIcon::PutNew(const std::string& path, int quality, int count) {
+  PutNew(path, quality);
+  SetQuality(count);
 }
 
 void ItemIcon::PutNew(Picture picture, int quality, int count) {

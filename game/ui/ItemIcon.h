@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -25,6 +26,10 @@ class ItemIcon : public engine::Component {
   // (outside 1 to 6) throws std::out_of_range.
   void PutNew(Picture picture, int quality);
   void PutNew(Picture picture, int quality, int count);
+  // The same with the picture at a path, which the icon keeps when no such file exists (the
+  // placeholder is drawn and the path shows what was asked for).
+  void PutNew(const std::string& path, int quality);
+  void PutNew(const std::string& path, int quality, int count);
   // Shows the count label with n (it sets the count, whatever its name says).
   void SetQuality(int n);
   // Shows the first n stars and hides the rest.
@@ -32,4 +37,6 @@ class ItemIcon : public engine::Component {
 
  private:
   void ShowCount(bool shown);
+  // The quality's frame; throws std::out_of_range for a quality without one.
+  void PutFrame(int quality);
 };

@@ -2,7 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/CanvasGroup.h"
+#include "game/scene/ItemPopupsBuilder.h"
 #include "game/ui/ItemIcon.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/abyss/AbyssScreenFixture.h"
 
 namespace {
@@ -72,6 +75,38 @@ TEST_F(AbyssLogTest, InfoAndLootCardsMarkTheLayoutAndLootShowsOneIconPerEntry) {
   abyss->PushNewItem({}, "只有文字");
   EXPECT_EQ(TextAt(2), "只有文字");
   EXPECT_EQ(CardAt(2).iconGroup->ChildCount(), 0u);
+}
+
+TEST_F(AbyssLogTest, TappingALootIconShowsTheItemInTheItemPopup) {
+  engine::GameObject& managers = e.GetScene().Root().AddChild("Managers");
+  managers.SetActive(false);
+  auto& ui = managers.AddComponent<UIManager>();
+  UI::ItemInfoWindow& window = ItemPopupsBuilder::Build(*abyss->Owner().Parent()).itemInfo;
+  ui.itemInfoWindow = &window;
+  abyss->uiManager = &ui;
+  Item(3101, "荧光苔", 2);
+  Sys::JsReader::ItemTables.At(3101).Desc = "会发光的苔藓";
+  Data::ItemData::EquipTable sword;
+  sword.Name = "铁剑";
+  sword.Quality = 3;
+  sword.Icon = "weapon_1";
+  Sys::JsReader::EquipTables.Set(501, sword);
+  UI::Abyss::ItemCounts items;
+  items[3101] = 3;
+  items[501] = 1;
+  abyss->PushNewItem(items, "荧光苔, 铁剑");
+
+  CardAt(0).iconGroup->Child(0)->GetComponent<ItemIcon>()->button->Click();
+  EXPECT_TRUE(window.Owner().GetComponent<engine::CanvasGroup>()->interactable);
+  EXPECT_EQ(window.itemNameText->text, "荧光苔");
+  EXPECT_EQ(window.itemIcon->spritePath, "UI/Goods/guwu/icon3101");
+  EXPECT_EQ(window.itemQuantityText->text, "3");
+  EXPECT_EQ(window.descText->text, "会发光的苔藓");
+
+  CardAt(0).iconGroup->Child(1)->GetComponent<ItemIcon>()->button->Click();
+  EXPECT_EQ(window.itemNameText->text, "铁剑");
+  EXPECT_EQ(window.itemIcon->spritePath, "UI/Goods/equip/weapon_1");
+  EXPECT_EQ(window.itemQualityText->text, Data::GlobalData::ItemQuality.At(3));
 }
 
 }  // namespace

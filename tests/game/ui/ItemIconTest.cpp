@@ -36,12 +36,12 @@ class ItemIconTest : public UiFixture {
   ItemIcon& icon = ItemIconBuilder::Build(canvas, "ItemIcon", {0, 0});
 };
 
-TEST_F(ItemIconTest, SetStarShowsTheFirstNStarsAtMostAllFive) {
-  ASSERT_EQ(icon.starList.size(), 5u);
+TEST_F(ItemIconTest, SetStarShowsTheFirstNStarsAtMostAllSix) {
+  ASSERT_EQ(icon.starList.size(), 6u);
   struct Case {
     int n, shown;
   };
-  for (Case c : {Case{3, 3}, Case{0, 0}, Case{9, 5}, Case{1, 1}, Case{-2, 0}, Case{5, 5}}) {
+  for (Case c : {Case{3, 3}, Case{0, 0}, Case{9, 6}, Case{1, 1}, Case{-2, 0}, Case{5, 5}, Case{6, 6}}) {
     icon.SetStar(c.n);
     EXPECT_EQ(StarsShown(), c.shown) << "SetStar(" << c.n << ")";
   }
@@ -65,6 +65,17 @@ TEST_F(ItemIconTest, PutNewSetsPictureAndQualityFrameAndTheCountWhenGiven) {
   icon.SetQuality(3);
   EXPECT_TRUE(CountShown());
   EXPECT_EQ(icon.itemQuantityText->text, "3");
+}
+
+TEST_F(ItemIconTest, APictureAskedForByPathKeepsThePathWhenTheFileIsMissing) {
+  icon.PutNew(std::string("UI/Goods/equip/no_such_picture"), 3, 7);
+  EXPECT_EQ(icon.itemImage->sprite, nullptr);
+  EXPECT_EQ(icon.itemImage->spritePath, "UI/Goods/equip/no_such_picture");
+  EXPECT_EQ(icon.itemBackgroundImage->sprite, GlobalData::QualitySprite.At(3));
+  EXPECT_EQ(icon.itemQuantityText->text, "7");
+  icon.PutNew(std::string("UI/Goods/gift/none"), 2);
+  EXPECT_EQ(icon.itemImage->spritePath, "UI/Goods/gift/none");
+  EXPECT_FALSE(CountShown());
 }
 
 TEST_F(ItemIconTest, AQualityWithoutFrameThrowsAndLeavesTheIconAsItWas) {

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "game/scene/ItemPopupsBuilder.h"
+#include "game/windows/PlayerBackpack.h"
+
+class UIManager;
+namespace UI {
+class LoadDataWindow;
+}
+
+// Builds the inventory window "PlayerBackpack" over its layer "PlayerBackpackOverLayer" (four tabs,
+// the card grid under its scroll view, the help tip, the close button; starting hidden) and
+// registers the item card template "BackpackCard".
+class PlayerBackpackBuilder {
+ public:
+  static void RegisterTemplates();
+  static UI::PlayerBackpack& Build(engine::GameObject& canvas, UIManager& ui);
+  // The popups and the busy overlay, made later (they lie above every window).
+  static void Wire(UI::PlayerBackpack& window, const ItemPopupsBuilder::Popups& popups, UI::LoadDataWindow& busy);
+};
