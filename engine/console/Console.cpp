@@ -18,6 +18,7 @@
 #include "engine/random/ScriptedSource.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/TextLabel.h"
@@ -41,7 +42,7 @@ std::string Trim(const std::string& s) {
 }
 
 void PrintObject(std::ostream& out, const Scene& scene, GameObject& o) {
-  out << o.Path() << " [";
+  out << o.IndexedPath() << " [";
   bool first = true;
   for (const auto& c : o.Components()) {
     out << (first ? "" : ", ") << c->TypeName();
@@ -52,6 +53,10 @@ void PrintObject(std::ostream& out, const Scene& scene, GameObject& o) {
     out << " clickable";
   if (auto* g = o.GetComponent<CanvasGroup>()) out << fmt::format(" alpha={:.2f}", g->alpha);
   if (auto* sl = o.GetComponent<Slider>()) out << fmt::format(" value={:.4f}", sl->Value());
+  if (auto* im = o.GetComponent<Image>()) {
+    if (!im->spritePath.empty()) out << " sprite=\"" << im->spritePath << "\"";
+    if (im->fillAmount < 1) out << fmt::format(" fill={:.4f}", im->fillAmount);
+  }
   if (auto* m = o.GetComponent<fsm::StateMachine>()) {
     if (m->Stopped())
       out << " state=stopped";
@@ -60,7 +65,8 @@ void PrintObject(std::ostream& out, const Scene& scene, GameObject& o) {
   }
   if (auto* t = o.GetComponent<TextLabel>(); t && t->enabled) {
     std::string text = t->text;
-    for (std::size_t p = text.find('\n'); p != std::string::npos; p = text.find('\n', p)) text.replace(p, 1, "\\n");
+    for (std::size_t p = text.find_first_of("\r\n"); p != std::string::npos; p = text.find_first_of("\r\n", p))
+      text.replace(p, 1, text[p] == '\r' ? "\\r" : "\\n");
     out << " \"" << text << "\"";
   }
   out << "\n";
@@ -179,7 +185,7 @@ void Console::Click(const std::string& path) {
   Vec2 at = o->WorldRect().Center();
   GameObject* hit = Raycaster::Hit(scene_, at);
   if (Raycaster::HandlerFor(hit) != wanted) {
-    if (hit) return Error("click: '" + path + "' is covered by '" + hit->Path() + "'");
+    if (hit) return Error("click: '" + path + "' is covered by '" + hit->IndexedPath() + "'");
     return Error("click: nothing at the place of '" + path + "' takes presses");
   }
   if (auto* b = wanted->GetComponent<Button>(); b && !b->IsInteractable())

@@ -46,12 +46,35 @@ GameObject* GameObject::FindChild(std::string_view name) const {
   return nullptr;
 }
 
+namespace {
+
+// The child a path segment names: an exact name first, else NAME[i], the i-th child named NAME.
+GameObject* FindSegment(const GameObject& at, std::string_view part) {
+  if (GameObject* exact = at.FindChild(part)) return exact;
+  auto open = part.rfind('[');
+  if (open == std::string_view::npos || part.size() < open + 3 || part.back() != ']') return nullptr;
+  std::string_view digits = part.substr(open + 1, part.size() - open - 2);
+  std::size_t index = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9' || index > at.ChildCount()) return nullptr;
+    index = index * 10 + static_cast<std::size_t>(c - '0');
+  }
+  std::string_view name = part.substr(0, open);
+  for (std::size_t i = 0; i < at.ChildCount(); ++i) {
+    GameObject* c = at.Child(i);
+    if (c->Name() == name && index-- == 0) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view path) const {
   const GameObject* at = this;
   while (!path.empty() && at) {
     auto slash = path.find('/');
     auto part = path.substr(0, slash);
-    at = part.empty() ? at : at->FindChild(part);
+    at = part.empty() ? at : FindSegment(*at, part);
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
   return const_cast<GameObject*>(at);
@@ -61,6 +84,18 @@ std::string GameObject::Path() const {
   if (!parent_) return name_;
   if (!parent_->parent_ && scene_ && &scene_->Root() == parent_) return name_;
   return parent_->Path() + "/" + name_;
+}
+
+std::string GameObject::IndexedPath() const {
+  if (!parent_) return name_;
+  std::size_t before = 0;
+  for (const auto& c : parent_->children_) {
+    if (c.get() == this) break;
+    if (c->name_ == name_) ++before;
+  }
+  std::string own = before == 0 ? name_ : name_ + "[" + std::to_string(before) + "]";
+  if (!parent_->parent_ && scene_ && &scene_->Root() == parent_) return own;
+  return parent_->IndexedPath() + "/" + own;
 }
 
 GameObject& GameObject::AddChild(std::string name) {

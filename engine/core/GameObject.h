@@ -45,10 +45,14 @@ class GameObject final : public Object {
   std::size_t SiblingIndex() const;
   // The direct child of that name, inactive ones included.
   GameObject* FindChild(std::string_view name) const;
-  // A descendant by a relative path of names joined by "/".
+  // A descendant by a relative path of names joined by "/". A segment NAME[i] is the i-th child
+  // named NAME (from 0, inactive ones included); a bare NAME is the first of that name.
   GameObject* Find(std::string_view path) const;
   // The names from the scene root down to this object, joined by "/".
   std::string Path() const;
+  // Path() that Find reads back to this very object: a name shared with earlier siblings gets
+  // its place among them, "NAME[i]".
+  std::string IndexedPath() const;
 
   GameObject& AddChild(std::string name);
   // Moves this object under another parent, as its last child.

@@ -73,4 +73,9 @@ std::optional<double> NumberText::ToDouble(std::string_view text) {
 
 std::string NumberText::FromDouble(double value) { return fmt::format("{}", value); }
 
+std::string NumberText::Label(double value) {
+  if (value == 0) return "0";
+  return fmt::format("{:.15g}", value);
+}
+
 }  // namespace engine

@@ -20,6 +20,9 @@ class NumberText {
   static std::optional<double> ToDouble(std::string_view text);
   // The shortest text that reads back as the same double; a whole value has no fraction ("3").
   static std::string FromDouble(double value);
+  // A number as a label shows it: at most 15 significant digits and no trailing zeros, so the float
+  // noise of a product disappears (0.07 * 100 reads "7", 0.15 * 100 reads "15"); "-0" reads "0".
+  static std::string Label(double value);
 };
 
 }  // namespace engine

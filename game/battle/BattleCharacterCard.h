@@ -1,14 +1,18 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/widgets/Animator.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/FloatingNumberSpawner.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextLabel.h"
+#include "game/battle/BuffSmallIcon.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Figure.h"
 
@@ -16,7 +20,9 @@ namespace UI {
 
 // The card of one unit of the expedition's line-up: its name, portrait, health and curse value.
 // During an expedition the card, not the unit, holds the current health and curse value; the unit
-// holds only the maxima. A player-side card shows its curse part, an enemy's card does not.
+// holds only the maxima. A player-side card shows its curse part, an enemy's card does not. Both
+// bars slide to a new value over 14 fixed steps; changes of health and curse value float up from
+// the card as numbers, and markers show the attributes that the unit's negative buffs lower.
 class BattleCharacterCard : public engine::Behaviour {
  public:
   bool isEnemy = false;
@@ -38,9 +44,26 @@ class BattleCharacterCard : public engine::Behaviour {
   engine::Ref<engine::Button> clickBtn;
   engine::Ref<engine::TextLabel> hpText;
   engine::Ref<engine::Slider> hpSlider;
+  // Health bar easing: the share it starts from, the share it slides to, its progress (1: done).
+  float _hpUpPer = 1;
+  float _hpTargetPer = 1;
+  float _hpPlayPer = 1;
   engine::Ref<engine::GameObject> pressure;
   engine::Ref<engine::TextLabel> pressureText;
   engine::Ref<engine::Slider> pressureSlider;
+  std::vector<engine::Ref<BuffSmallIcon>> buffIconList;
+  float _cvUpPer = 1;
+  float _cvTargetPer = 1;
+  float _cvPlayPer = 1;
+  engine::Ref<engine::Animator> _animator;
+  engine::Ref<engine::FloatingNumberSpawner> numberTemplate;
+  // The health last shown: the base of the next floating number.
+  int _hp = 0;
+  // No SetHp has come yet: the first one shows no number.
+  bool startSet = true;
+
+  // Finds the card's animator and hides every marker.
+  void Init();
 
   // The maximum health; the current one is untouched, so a set-up follows with SetHp.
   void SetMaxHp(int hp);
@@ -55,10 +78,20 @@ class BattleCharacterCard : public engine::Behaviour {
   void SetCv(int cv);
   int GetCv() const { return _nowCv; }
   int GetMaxCv() const { return _maxCv; }
+  // A miss: "未命中" floats up from the card.
+  void NoHit();
+  // Shows exactly the markers of the attributes that negative buffs among these ids lower; an id
+  // without a buff row is skipped with an error.
+  void RefBuffIcon(const std::vector<int>& buffIds);
+  // Advances both bars' easing.
+  void OnFixedStep() override;
+  // The bars' curve: from b by c over the duration d, at time t.
+  static float EaseInOutQuad(float t, float b, float c, float d);
 
  private:
   void ShowHp();
   void ShowCv();
+  void Float(const std::string& text, engine::Color color, float fontSize);
 };
 
 }  // namespace UI

@@ -34,6 +34,7 @@ Card& BattleManager::MakeCard(engine::GameObject& parent, bool enemy, int hp, co
                               const std::string& name, int id) {
   auto* card = engine::Assets::Current().Instantiate("BattleCharacterCard", parent).GetComponent<Card>();
   if (!card) throw std::logic_error("[BattleManager] BattleCharacterCard 没有单位卡片组件");
+  card->Init();
   // The side comes before the card's first values: it decides what the card shows.
   card->isEnemy = enemy;
   card->isPlayer = !enemy;
@@ -260,6 +261,8 @@ void BattleManager::ActionStep() {
       pitdel = static_cast<int>(targetIndex);
     }
     if (kind == AttackType::吸血) actorCard->SetHp(actorCard->GetHp() + heal, false);
+  } else {
+    targetCard->NoHit();
   }
 
   // 8. An enemy's attack may leave a buff on its target, hit or miss.

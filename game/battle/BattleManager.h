@@ -138,6 +138,8 @@ class BattleManager : public engine::Behaviour {
   void EatFood(UI::BattleCharacterCard& card, Figure& unit, int foodID);
   // The buff that an attack of an enemy with these {buff id, chance in percent} pairs gives; 0 for none.
   static int BuffAttack(const std::vector<std::array<int, 2>>& attackBuff);
+  // The buff's row; null, with an error naming the id, when the buff table lacks it.
+  static const Data::BuffTable* BuffRow(int buffID);
 
  private:
   // A card from the template under `parent`: its side, its unit's health, portrait, name and id.
@@ -160,8 +162,6 @@ class BattleManager : public engine::Behaviour {
   // The member of the group that a story's buff operation acts on (the only one, or one drawn when
   // there are several) and the buff's row; null when the buff has no row or the group no member.
   const SpeedVk* StoryTarget(int buffID, EnumGroup::BuffObject group, const Data::BuffTable*& row, bool& several) const;
-  // The buff's row; null, with an error naming the id, when the buff table lacks it.
-  static const Data::BuffTable* BuffRow(int buffID);
   // Appends the buff with its row's duration; false when it has no row.
   static bool GiveBuff(UnitClass& unit, int buffID);
   void RefPlayerInfo();

@@ -51,6 +51,9 @@ void BattleManager::ApplyBuffs(const SpeedVk& unit, bool counting) {
   }
   figure.SetBuffPoint(added);
   figure.RefOutPoint();
+  std::vector<int> ids;
+  for (const Buff& buff : figure.buffGroup) ids.push_back(buff.BuffID);
+  card->RefBuffIcon(ids);
   if (!counting) return;
   figure.NextRoundBuff();
   RefPlayerInfo();

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/FloatingNumberSpawner.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
@@ -53,6 +54,32 @@ engine::GameObject& CardRow(engine::GameObject& screen, const std::string& group
   return c;
 }
 
+// The markers of the attributes that negative buffs lower, in a row over the portrait, each a
+// red square with the attribute's first character.
+void BuffMarkers(engine::GameObject& root, UI::BattleCharacterCard& card) {
+  using A = Battle::BattleAttr;
+  const std::array<std::tuple<const char*, const char*, A>, 8> markers{{{"体质", "体", A::PH},
+                                                                       {"力量", "力", A::CP},
+                                                                       {"灵巧", "灵", A::AGI},
+                                                                       {"魅力", "魅", A::CH},
+                                                                       {"智慧", "智", A::PR},
+                                                                       {"幸运", "幸", A::FC},
+                                                                       {"当前生命值", "血", A::HP},
+                                                                       {"抗压值", "抗", A::CV}}};
+  constexpr float kMarker = 22;
+  for (std::size_t i = 0; i < markers.size(); ++i) {
+    const auto& [name, mark, attr] = markers[i];
+    auto& image = UiParts::Picture(root, name, "", {4 + (kMarker + 2) * static_cast<float>(i), 42, kMarker, kMarker},
+                                   {0.8f, 0.15f, 0.15f, 1});
+    image.raycastTarget = false;
+    UiParts::Label(image.Owner(), "Text", mark, {0, 0, kMarker, kMarker}, 16);
+    auto& marker = image.Owner().AddComponent<UI::BuffSmallIcon>();
+    marker.attrType = attr;
+    marker.buffIcon = &image;
+    card.buffIconList.emplace_back(&marker);
+  }
+}
+
 engine::GameObject& BattleCard(engine::GameObject& parent) {
   engine::GameObject& root = parent.AddChild("BattleCharacterCard");
   root.SetRect(0, 0, kCardW, kCardH);
@@ -68,6 +95,10 @@ engine::GameObject& BattleCard(engine::GameObject& parent) {
   card.pressure = &pressure;
   card.pressureText = &UiParts::Label(pressure, "pressureText", "", {0, 0, kCardW, 30}, 24);
   card.pressureSlider = &Bar(pressure, "pressureSlider", {10, 32, kCardW - 20, 12}, {0.44f, 0.01f, 0.51f, 1});
+  BuffMarkers(root, card);
+  engine::GameObject& numbers = root.AddChild("numberTemplate");
+  numbers.SetRect(0, 100, kCardW, 60);
+  card.numberTemplate = &numbers.AddComponent<engine::FloatingNumberSpawner>();
   return root;
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/LoadingWindow.h"
 
+#include "engine/core/Easing.h"
 #include "engine/core/GameObject.h"
 #include "game/ui/WindowForms.h"
 
@@ -16,11 +17,7 @@ void LoadingWindow::SetPer(const std::string& caption, int percent) {
   if (loadingStrGUI) loadingStrGUI->text = caption;
 }
 
-float LoadingWindow::EaseInOutQuad(float t, float b, float c, float d) {
-  float u = t / (d / 2);
-  if (u < 1) return c / 2 * u * u + b;
-  return -c / 2 * ((u - 1) * (u - 3) - 1) + b;
-}
+float LoadingWindow::EaseInOutQuad(float t, float b, float c, float d) { return engine::Easing::InOutQuad(t, b, c, d); }
 
 void LoadingWindow::OnFrame(float) {
   if (playPer >= 1) return;

@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/NumberText.h"
+
 namespace UI {
 
-std::string AttrText::Number(double value) {
-  std::string text = fmt::format("{:.15g}", value);
-  return text == "-0" ? "0" : text;
-}
+std::string AttrText::Number(double value) { return engine::NumberText::Label(value); }
 
 std::string AttrText::Line(const std::string& name, double value) {
   const bool up = value > 0;

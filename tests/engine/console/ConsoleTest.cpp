@@ -69,6 +69,51 @@ TEST(Console, DrivesTheSceneAndPrintsStablePlainText) {
   EXPECT_EQ(e.GetLoop().FrameCount(), 2u);  // nothing ran after quit
 }
 
+// Repeated names are told apart by their place, "[i]" from the second on, and the printed path
+// is the one `click` and `tree` take back; a picture shows its path, a cut bar its fill.
+TEST(Console, IndexedPathsReachRepeatedNamesAndTreeShowsPicturesAndFills) {
+  engine::Engine e({});
+  auto& list = e.GetScene().Root().AddChild("Canvas").AddChild("List");
+  for (int i = 0; i < 3; ++i) {
+    auto& card = list.AddChild("Card");
+    card.SetRect(0, 100.0f * static_cast<float>(i), 100, 90);
+    card.AddComponent<engine::Button>().AddListener([i] { engine::Log::Info("card {}", i); });
+    card.SetActive(i != 1);
+  }
+  auto& iconObject = list.AddChild("Icon");
+  iconObject.SetRect(200, 0, 100, 100);
+  auto& icon = iconObject.AddComponent<engine::Image>();
+  icon.spritePath = "UI/Goods/equip/weapon_1";
+  icon.fillAmount = 0.5f;
+  list.AddChild("Label").AddComponent<engine::TextLabel>().text = "一\r\n二";
+  e.GetScene().Load();
+
+  struct Case {
+    const char* path;
+    engine::GameObject* want;
+  } cases[] = {
+      {"Canvas/List/Card", list.Child(0)},   {"Canvas/List/Card[0]", list.Child(0)},
+      {"Canvas/List/Card[1]", list.Child(1)}, {"Canvas/List/Card[2]", list.Child(2)},
+      {"Canvas/List/Card[3]", nullptr},       {"Canvas/List/Card[x]", nullptr},
+      {"Canvas/List/Card[]", nullptr},        {"Canvas/List[0]/Icon", list.Child(3)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(e.GetScene().Find(c.path), c.want) << c.path;
+
+  std::ostringstream out;
+  engine::Console console(e.GetScene(), e.GetLoop(), out);
+  std::istringstream script("click Canvas/List/Card[2]\nlog\ntree Canvas/List\n");
+  console.Run(script);
+  EXPECT_EQ(out.str(),
+            "clicked Canvas/List/Card[2]\n"
+            "Log: card 2\n"
+            "Canvas/List [] active\n"
+            "Canvas/List/Card [Button] active clickable\n"
+            "Canvas/List/Card[1] [Button] inactive\n"
+            "Canvas/List/Card[2] [Button] active clickable\n"
+            "Canvas/List/Icon [Image] active sprite=\"UI/Goods/equip/weapon_1\" fill=0.5000\n"
+            "Canvas/List/Label [TextLabel] active \"一\\r\\n二\"\n");
+}
+
 TEST(Console, FramesAndWaitTakeOnlyCountsARunCanDoAndNameTheBound) {
   engine::Engine e({});
   e.GetScene().Load();

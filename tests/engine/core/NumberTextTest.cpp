@@ -40,4 +40,16 @@ TEST(NumberText, WholeValuedDoublesHaveNoFraction) {
   EXPECT_EQ(NumberText::FromDouble(-2.0), "-2");
 }
 
+TEST(NumberText, LabelsDropFloatNoise) {
+  struct Case {
+    double value;
+    const char* want;
+  } cases[] = {
+      {0.07 * 100, "7"},   {0.15 * 100, "15"},     {0.25 * 100, "25"}, {-5.0, "-5"}, {-0.0, "0"},
+      {120.5, "120.5"},    {1.0 / 3, "0.333333333333333"}, {123456789012345.0, "123456789012345"},
+      {0.1 + 0.2, "0.3"},  {2.5e-7, "2.5e-07"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberText::Label(c.value), c.want) << c.value;
+}
+
 }  // namespace
