@@ -2,21 +2,19 @@
 
 #include <fmt/format.h>
 
-namespace UI {
+#include "engine/core/NumberText.h"
 
-std::string AttrText::Number(double value) {
-  std::string text = fmt::format("{:.15g}", value);
-  return text == "-0" ? "0" : text;
-}
+namespace UI {
 
 std::string AttrText::Line(const std::string& name, double value) {
   const bool up = value > 0;
-  return fmt::format("<color={0}>{1} {2}{3}</color>\r\n", up ? "green" : "red", name, up ? "+" : "", Number(value));
+  return fmt::format("<color={0}>{1} {2}{3}</color>\r\n", up ? "green" : "red", name, up ? "+" : "",
+                     engine::NumberText::Label(value));
 }
 
 std::string AttrText::Refined(Battle::BattleAttr attr, double value) {
-  if (attr == Battle::BattleAttr::BD) return Number(value * 100) + "%";
-  return Number(value);
+  if (attr == Battle::BattleAttr::BD) return engine::NumberText::Label(value * 100) + "%";
+  return engine::NumberText::Label(value);
 }
 
 }  // namespace UI
