@@ -48,11 +48,11 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.townManager = &town;
   // The districts' story lists lie over the town, behind its dimming layer.
   DistrictWindowsBuilder::Build(canvas, ui, gm);
-  // The town's dialogues lie over the town and its district windows.
-  // The abyss's layer picker lies over the town too.
+  // The abyss's layer picker and the inventory lie over the town too.
   gm.townAbyss = &TownAbyssBuilder::Build(canvas, ui);
   auto& backpack = PlayerBackpackBuilder::Build(canvas, ui);
   town.playerBackpack = &backpack;
+  // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
   gm.fsmListWindow = &root.AddChild("fsmListWindow");
