@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/fsm/ActionRegistry.h"
+#include "game/abyss/Abyss.h"
 #include "game/battle/BattleAttrFsmPoint.h"
 #include "game/data/EnumGroup.h"
+#include "game/data/GlobalData.h"
 #include "game/data/JsReader.h"
 
 namespace {
@@ -60,5 +62,15 @@ void StoryRegistry::AddLookups(engine::fsm::ActionRegistry& registry) {
   ids.Add("speaker", "role", [=](std::int64_t id) {
     return id == static_cast<std::int64_t>(EnumGroup::TownCharacter::旁白) ||
            (fits(id) && JsReader::RoleFigureList.Contains(key(id)));
+  });
+  ids.Add("enemy", "enemy", [=](std::int64_t id) { return fits(id) && JsReader::RoleEnemyList.Contains(key(id)); });
+  ids.Add("layer", "abyss layer (1 to 9)", [](std::int64_t id) { return id >= 1 && id <= UI::Abyss::LastLayer; });
+  ids.Add("item quality", "quality with loot items", [=](std::int64_t q) {
+    const std::vector<int>* pool = fits(q) ? JsReader::QualityItem.Find(key(q)) : nullptr;
+    return pool && !pool->empty();
+  });
+  ids.Add("equipment quality", "quality with equipment", [](std::int64_t q) {
+    const auto& pools = Data::GlobalData::EquipQuality;
+    return q >= 1 && q <= static_cast<std::int64_t>(pools.size()) && !pools[static_cast<std::size_t>(q - 1)].empty();
   });
 }

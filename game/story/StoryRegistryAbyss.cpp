@@ -8,7 +8,6 @@
 
 #include "engine/fsm/ActionRegistry.h"
 #include "game/abyss/Abyss.h"
-#include "game/data/GlobalData.h"
 #include "game/data/JsReader.h"
 #include "game/story/Abyss/中继事件.h"
 #include "game/story/Abyss/关闭底部所有按钮状态.h"
@@ -39,24 +38,6 @@ using engine::fsm::Host;
 using engine::fsm::Sends;
 namespace A = Fsm::Abyss;
 
-bool Fits(std::int64_t id) { return id >= INT32_MIN && id <= INT32_MAX; }
-
-void AddAbyssLookups(engine::fsm::ActionRegistry& r) {
-  auto& ids = r.Lookups();
-  ids.Add("enemy", "enemy", [](std::int64_t id) {
-    return Fits(id) && Sys::JsReader::RoleEnemyList.Contains(static_cast<int>(id));
-  });
-  ids.Add("layer", "abyss layer (1 to 9)", [](std::int64_t id) { return id >= 1 && id <= UI::Abyss::LastLayer; });
-  ids.Add("item quality", "quality with loot items", [](std::int64_t q) {
-    const std::vector<int>* pool = Fits(q) ? Sys::JsReader::QualityItem.Find(static_cast<int>(q)) : nullptr;
-    return pool && !pool->empty();
-  });
-  ids.Add("equipment quality", "quality with equipment", [](std::int64_t q) {
-    const auto& pools = Data::GlobalData::EquipQuality;
-    return q >= 1 && q <= static_cast<std::int64_t>(pools.size()) && !pools[static_cast<std::size_t>(q - 1)].empty();
-  });
-}
-
 // 数值 of the money and return-power actions.
 template <class T>
 void Amount(engine::fsm::ActionRegistry& r, const char* name) {
@@ -66,7 +47,6 @@ void Amount(engine::fsm::ActionRegistry& r, const char* name) {
 }  // namespace
 
 void StoryRegistry::AddAbyssActions(engine::fsm::ActionRegistry& r) {
-  AddAbyssLookups(r);
 
   r.Add<A::显示新的对话框>("Fsm.Abyss.显示新的对话框", Host::Abyss, Sends::Later, Finishes::Never)
       .Records<A::对话按钮组>("选项", &A::显示新的对话框::选项, [](FieldsOf<A::对话按钮组>& b) {
