@@ -15,6 +15,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/events/AbyssEvents.h"
 #include "game/state/EquipSave.h"
+#include "game/state/GameSaveAbyss.h"
 #include "game/state/StackSave.h"
 #include "game/story/Abyss/指定物品.h"
 
@@ -45,7 +46,7 @@ class Abyss : public engine::Behaviour {
   // The id of no one, for _nowDeadID and _nowCvLostID.
   static constexpr int NoOne = INT_MIN;
   // The deepest layer; no layer above it is ever started.
-  static constexpr int LastLayer = 9;
+  static constexpr int LastLayer = Data::GameSave::Abyss::LastLayer;
 
   bool BattleDebugMode = false;
   engine::Ref<Battle::BattleManager> battleManager;

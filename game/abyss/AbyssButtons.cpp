@@ -69,8 +69,8 @@ void Abyss::NextLevel() {
     else
       Init(_nowLayer + 1);
   }
-  Data::GameSave::Abyss::Layer = std::max(Data::GameSave::Abyss::Layer, std::min(_nowLayer, LastLayer));
-  Data::GameSave::Abyss::Level = std::max(Data::GameSave::Abyss::Level, _nowLevel);
+  Data::GameSave::Abyss::RaiseLayer(_nowLayer);
+  Data::GameSave::Abyss::RaiseLevel(_nowLevel);
 }
 
 void Abyss::ChangeBattleSpeed() {

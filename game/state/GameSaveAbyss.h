@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "engine/core/OrderedMap.h"
@@ -12,8 +13,14 @@ class GameSave::Abyss {
  public:
   Abyss() = delete;
 
+  static constexpr int LastLayer = 9;
+
   static int Layer;
   static int Level;
+
+  // The deepest layer (never above the last) and depth only ever rise.
+  static void RaiseLayer(int layer) { Layer = std::max(Layer, std::min(layer, LastLayer)); }
+  static void RaiseLevel(int level) { Level = std::max(Level, level); }
 
   static void LoadAll();
   static void SaveAll();

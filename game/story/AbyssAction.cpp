@@ -43,8 +43,3 @@ Battle::BattleManager& AbyssAction::BattleEngine() const {
   if (!battle) throw std::runtime_error("the story's expedition screen has no battle engine");
   return *battle;
 }
-
-void AbyssAction::RaiseDeepestLayer(int layer) {
-  using Data::GameSave;
-  GameSave::Abyss::Layer = std::max(GameSave::Abyss::Layer, std::min(layer, UI::Abyss::LastLayer));
-}

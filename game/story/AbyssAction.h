@@ -34,6 +34,4 @@ class AbyssAction : public engine::fsm::Action {
   UI::Abyss& Screen() const;
   // The screen's battle engine, or the host's when the screen has none.
   Battle::BattleManager& BattleEngine() const;
-  // Raises the saved deepest layer to `layer`, never above the last layer.
-  static void RaiseDeepestLayer(int layer);
 };

@@ -8,7 +8,7 @@
 namespace Fsm::Abyss {
 
 void 报告深度::OnEnter() {
-  Data::GameSave::Abyss::Level = std::max(Data::GameSave::Abyss::Level, 深度);
+  Data::GameSave::Abyss::RaiseLevel(深度);
   Screen().SetDepthText(深度);
 }
 
