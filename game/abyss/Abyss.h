@@ -9,6 +9,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Routine.h"
+#include "engine/tasks/Task.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TextLabel.h"
@@ -176,11 +177,31 @@ class Abyss : public engine::Behaviour {
   // ---- fights (AbyssLoot.cpp) ----
   void BattleEndEnemyDrop(const std::vector<int>& battleEnemy);
 
-  // ---- ways home (AbyssWays.cpp) ----
-  // 星云 died: for now the screen closes and the game returns to the town.
-  void PlayerDead();
-  // The way home that loses nearly all loot; for now it does nothing.
+  // ---- ways home and the return (AbyssWays.cpp) ----
+  // Each way home fixes the losses by its rule (none with talent 1015), fills the end window with
+  // its texts and opens it; the end window's confirm runs BackTownFunc. Only the first way home of
+  // an expedition counts (while _backStatus is 1); a later one, or one after a story's ending,
+  // changes nothing. A way home taken during a fight stops the fight without its callbacks.
+  // The return button: nothing lost, -5.
+  void BackGround();
+  // Only calls BackGround.
+  void Back();
+  // The forced return: quality 1 to 3 each lost at 1/2, -5.
+  void MandatoryBackGround();
+  // The teleport return: nothing lost, -3 (no caller).
+  void Transmit();
+  // Fleeing a dying partner: quality 1 to 5 lost, -5.
   void GetAway();
+  // 星云 died: quality 1 to 3 lost, 4 and 5 each at 1/2, -4 (three days pass).
+  void PlayerDead();
+  // A story's ending: the screen closes and the ending window opens; bags and return power are
+  // not banked. Refused (logged) once a way home was taken.
+  void EndChange(int endID);
+  void ClearDropList();
+  // The end window's confirm: lost entries out of the bags, the rest into the inventory, the
+  // return power banked, town music, the day advance with _backStatus, the screen closed. Runs
+  // once per way home; a second call while or after it runs does nothing.
+  engine::Task<> BackTownFunc();
 
   // ---- operations no game code calls (AbyssUncalled.cpp) ----
   void Init(int layer, int level);

@@ -13,7 +13,17 @@ void Abyss::PlayerDead() {
   EventManager::Broadcast(music);
 }
 
-// Until the end window joins, choosing to flee changes nothing.
+// Until the end window joins, the ways home below change nothing.
 void Abyss::GetAway() {}
+void Abyss::BackGround() {}
+void Abyss::Back() { BackGround(); }
+void Abyss::MandatoryBackGround() {}
+void Abyss::Transmit() {}
+void Abyss::EndChange(int) {}
+void Abyss::ClearDropList() {
+  _itemDropList.clear();
+  _equipDropList.clear();
+}
+engine::Task<> Abyss::BackTownFunc() { co_return; }
 
 }  // namespace UI
