@@ -206,4 +206,11 @@ TEST_F(AbyssSceneTest, TheReturnToTownButtonTakesThePlainWayHome) {
   EXPECT_TRUE(TakesInput("Canvas/AbyssEndWindow"));
 }
 
+TEST_F(AbyssSceneTest, TheStartUpLeavesTheResultWindowWithoutCards) {
+  engine::GameObject& list = *Ui().abyssManager->abyssEndWindow->itemList;
+  engine::Assets::Current().Instantiate("BackpackCard", list);
+  For(6000);
+  EXPECT_EQ(list.ChildCount(), 0u);
+}
+
 }  // namespace
