@@ -13,6 +13,10 @@ class 判断成就 : public TownAction {
   std::string 已获取成就执行;
   std::string 未获取成就执行;
   void OnEnter() override;
+
+ protected:
+  // Sends 已获取成就执行 when the player holds the achievement, else 未获取成就执行.
+  void SendHeld();
 };
 
 }  // namespace Fsm::Town
