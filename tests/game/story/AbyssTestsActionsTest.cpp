@@ -46,7 +46,7 @@ class AbyssTestsActionsTest : public AbyssStoryFixture {
 };
 
 TEST_F(AbyssTestsActionsTest, EachComparisonReadsItsOwnValue) {
-  using A = Battle::BattleAttr;
+  using Attr = Battle::BattleAttr;
   struct Case {
     const char* name;
     std::string action;
@@ -62,20 +62,20 @@ TEST_F(AbyssTestsActionsTest, EachComparisonReadsItsOwnValue) {
       {"stamina is the unit's", Compare("判断属性", R"("属性": "体力", "运算符": "小于", "数值": 10)"),
        [](UI::Abyss&) {
          GameSave::Player::Energy = 99;
-         Battle::Display::Player.Set({A::PS, 5});
+         Battle::Display::Player.Set({Attr::PS, 5});
        },
        "是"},
       {"base value truncated", Compare("判断属性", R"("人物": 100, "属性": "力量", "运算符": "等于", "数值": 7)"),
-       [](UI::Abyss&) { Battle::Display::Player.Set({A::CP, 7.9}); }, "是"},
+       [](UI::Abyss&) { Battle::Display::Player.Set({Attr::CP, 7.9}); }, "是"},
       {"carried items", Compare("判断物品在玩家背包里的数量", R"("物品id": 3101, "运算符": "等于", "数值": 2)"),
        [](UI::Abyss&) { GameSave::Player::PushItem(3101, 2); }, "是"},
       // The "deep bag" test reads the inventory: 5 in the expedition's bag count for nothing.
       {"bagged items ignored", Compare("判断物品在深渊背包里的数量", R"("物品id": 3101, "运算符": "大于", "数值": 0)"),
-       [](UI::Abyss& abyss) { abyss._abyssBackpackItem.push_back({3101, 5}); }, "否"},
+       [](UI::Abyss& screen) { screen._abyssBackpackItem.push_back({3101, 5}); }, "否"},
       {"bagged items are the inventory's",
        Compare("判断物品在深渊背包里的数量", R"("物品id": 3101, "运算符": "等于", "数值": 2)"),
-       [](UI::Abyss& abyss) {
-         abyss._abyssBackpackItem.push_back({3101, 5});
+       [](UI::Abyss& screen) {
+         screen._abyssBackpackItem.push_back({3101, 5});
          GameSave::Player::PushItem(3101, 2);
        },
        "是"},
