@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
+#include "engine/fsm/Action.h"
 #include "engine/fsm/FieldsOf.h"
-#include "game/story/TownAction.h"
 
-// A story test with a true and a false event, sent at once.
-class BranchAction : public TownAction {
+// A story test with a true and a false event, sent at once. It needs no host, so the town's, the
+// universal and the abyss's tests share it.
+class BranchAction : public engine::fsm::Action {
  public:
   std::string 条件成立执行;
   std::string 条件不成立执行;

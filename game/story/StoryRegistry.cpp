@@ -46,6 +46,8 @@ void StoryRegistry::AddEnumerations(engine::fsm::ActionRegistry& registry) {
   registry.AddEnumeration("EnumGroup.Place", Members<EnumGroup::Place>());
   registry.AddEnumeration("EnumGroup.AbyssBottom", Members<EnumGroup::AbyssBottom>());
   registry.AddEnumeration("EnumGroup.Enemy", Members<EnumGroup::Enemy>());
+  registry.AddEnumeration("EnumGroup.Buff", Members<EnumGroup::Buff>());
+  registry.AddEnumeration("EnumGroup.BuffObject", Members<EnumGroup::BuffObject>());
   registry.AddEnumeration("Battle.BattleAttrFsmPoint", Members<Battle::BattleAttrFsmPoint>());
 }
 
@@ -64,6 +66,7 @@ void StoryRegistry::AddLookups(engine::fsm::ActionRegistry& registry) {
            (fits(id) && JsReader::RoleFigureList.Contains(key(id)));
   });
   ids.Add("enemy", "enemy", [=](std::int64_t id) { return fits(id) && JsReader::RoleEnemyList.Contains(key(id)); });
+  ids.Add("buff", "buff", [=](std::int64_t id) { return fits(id) && JsReader::BuffTableList.Contains(key(id)); });
   ids.Add("layer", "abyss layer (1 to 9)", [](std::int64_t id) { return id >= 1 && id <= UI::Abyss::LastLayer; });
   ids.Add("item quality", "quality with loot items", [=](std::int64_t q) {
     const std::vector<int>* pool = fits(q) ? JsReader::QualityItem.Find(key(q)) : nullptr;

@@ -1,0 +1,7 @@
+#include "game/story/Abyss/判断成就.h"
+
+namespace Fsm::Abyss {
+
+void 判断成就::OnEnter() {}
+
+}  // namespace Fsm::Abyss

@@ -1,0 +1,9 @@
+#include "game/story/Abyss/剧情标记判断.h"
+
+#include "game/state/GameSaveAbyss.h"
+
+namespace Fsm::Abyss {
+
+void 剧情标记判断::OnEnter() {}
+
+}  // namespace Fsm::Abyss

@@ -1,0 +1,9 @@
+#include "game/story/Abyss/指定类型的所有人增加Buff.h"
+
+#include "game/battle/BattleManager.h"
+
+namespace Fsm::Abyss {
+
+void 指定类型的所有人增加Buff::OnEnter() {}
+
+}  // namespace Fsm::Abyss
