@@ -13,8 +13,9 @@ struct Template;
 
 // The abyss's own checks of its stories, beyond what every template is checked for: one story per
 // layer 1 to 9 under "Plot/Abyss/AbyssLevel", a location row per layer (its name, background and
-// depth), and no end of the layer's story in the last layer, which has no layer to start. Lines
-// take the story check's form:
+// depth), no end of the layer's story in the last layer, which has no layer to start, and no mark
+// test of a mark that no layer's story sets (marks carry over between layers and expeditions, so
+// any layer may set it). Lines take the story check's form:
 //
 //   Plot/Abyss/AbyssLevel9, state "归途", action 1 "Fsm.Abyss.流程图结束": ...
 class AbyssStoryCheck {

@@ -4,6 +4,8 @@
 
 namespace Fsm::Abyss {
 
-void 减少好感度::OnEnter() {}
+void 减少好感度::OnEnter() {
+  Data::GameSave::Partner::DelPartner(人物, 减少的好感度);
+}
 
 }  // namespace Fsm::Abyss

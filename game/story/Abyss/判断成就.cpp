@@ -2,6 +2,8 @@
 
 namespace Fsm::Abyss {
 
-void 判断成就::OnEnter() {}
+void 判断成就::OnEnter() {
+  SendHeld();
+}
 
 }  // namespace Fsm::Abyss

@@ -4,6 +4,8 @@
 
 namespace Fsm::Abyss {
 
-void 剧情标记判断::OnEnter() {}
+void 剧情标记判断::OnEnter() {
+  Compare(Data::GameSave::Abyss::MarkPull(标记名));
+}
 
 }  // namespace Fsm::Abyss

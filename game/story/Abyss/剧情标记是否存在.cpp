@@ -4,6 +4,9 @@
 
 namespace Fsm::Abyss {
 
-void 剧情标记是否存在::OnEnter() {}
+void 剧情标记是否存在::OnEnter() {
+  Branch(Data::GameSave::Abyss::MarkHas(标记名));
+  Finish();
+}
 
 }  // namespace Fsm::Abyss

@@ -5,6 +5,9 @@
 
 namespace Fsm::Abyss {
 
-void 剧情标记自增::OnEnter() {}
+void 剧情标记自增::OnEnter() {
+  MarkStore<Data::GameSave::Abyss>::Step(标记名, 1);
+  Finish();
+}
 
 }  // namespace Fsm::Abyss

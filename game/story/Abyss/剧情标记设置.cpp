@@ -4,6 +4,9 @@
 
 namespace Fsm::Abyss {
 
-void 剧情标记设置::OnEnter() {}
+void 剧情标记设置::OnEnter() {
+  Data::GameSave::Abyss::MarkPush(标记名, 标记数);
+  Finish();
+}
 
 }  // namespace Fsm::Abyss

@@ -4,6 +4,8 @@
 
 namespace Fsm::Abyss {
 
-void 增加好感度::OnEnter() {}
+void 增加好感度::OnEnter() {
+  Data::GameSave::Partner::AddPartner(人物, 增加的好感度);
+}
 
 }  // namespace Fsm::Abyss

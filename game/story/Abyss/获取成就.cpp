@@ -2,6 +2,8 @@
 
 namespace Fsm::Abyss {
 
-void 获取成就::OnEnter() {}
+void 获取成就::OnEnter() {
+  if (Grant(成就id)) Finish();
+}
 
 }  // namespace Fsm::Abyss

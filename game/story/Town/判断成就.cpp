@@ -5,8 +5,12 @@
 namespace Fsm::Town {
 
 void 判断成就::OnEnter() {
-  Send(Data::GameSave::Player::HasAch(成就id) ? 已获取成就执行 : 未获取成就执行);
+  SendHeld();
   Finish();
+}
+
+void 判断成就::SendHeld() {
+  Send(Data::GameSave::Player::HasAch(成就id) ? 已获取成就执行 : 未获取成就执行);
 }
 
 }  // namespace Fsm::Town

@@ -13,6 +13,9 @@ class 判断成就 : public TownAction {
   std::string 已获取成就执行;
   std::string 未获取成就执行;
   void OnEnter() override;
+
+ protected:
+  void SendHeld();
 };
 
 }  // namespace Fsm::Town

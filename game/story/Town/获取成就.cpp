@@ -9,10 +9,15 @@
 namespace Fsm::Town {
 
 void 获取成就::OnEnter() {
-  const Data::AchTable* row = Sys::JsReader::AchTable.Find(成就id);
-  if (!row || Data::GameSave::Player::HasAch(成就id)) return;
-  Data::GameSave::Player::AchNow.push_back(成就id);
+  (void)Grant(成就id);
+}
+
+bool 获取成就::Grant(int id) {
+  const Data::AchTable* row = Sys::JsReader::AchTable.Find(id);
+  if (!row || Data::GameSave::Player::HasAch(id)) return false;
+  Data::GameSave::Player::AchNow.push_back(id);
   EventManager::Broadcast(Event::Msg::Push3{{}, "获取", row->Name, "成就"});
+  return true;
 }
 
 }  // namespace Fsm::Town

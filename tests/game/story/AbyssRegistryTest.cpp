@@ -101,4 +101,43 @@ TEST_F(AbyssRegistryTest, OptionListsCaptionsAndBottomEventsMayBeLeftOutButFight
             at + R"("Fsm.Abyss.报告开始战斗", field "战斗失败": missing)");
 }
 
+TEST_F(AbyssRegistryTest, TheStorysOtherActionsTheirDefaultsBuffsAndWhichMayFinish) {
+  Sys::JsReader::RoleFigureList.TryAdd(100, {});
+  Sys::JsReader::RoleFigureList.TryAdd(101, {});
+  Sys::JsReader::AchTable.TryAdd(5001, {});
+  Sys::JsReader::BuffTableList.TryAdd(4004, {});
+  const std::string at = "Plot/T, state \"A\", action 1 ";
+  const std::string yesNo = R"(, "条件成立执行": "是", "条件不成立执行": "否"})";
+  const std::string yesNoEvents = R"({"event": "是", "to": "A"}, {"event": "否", "to": "A"})";
+  const std::string finished = R"({"event": "FINISHED", "to": "A"})";
+  struct Case {
+    std::string action, events, finding;
+  };
+  const Case cases[] = {
+      // 人物 100 in the attribute test and 101 in the favour actions unless given.
+      {R"({"action": "Fsm.Abyss.判断属性", "属性": "金币", "运算符": "大于", "数值": 0)" + yesNo, yesNoEvents, ""},
+      {R"({"action": "Fsm.Abyss.判断好感度", "运算符": "大于", "数值": 0)" + yesNo, yesNoEvents, ""},
+      {R"({"action": "Fsm.Abyss.增加好感度", "增加的好感度": 5})", "", ""},
+      {R"({"action": "Fsm.Abyss.减少好感度", "减少的好感度": 5})", "", ""},
+      {R"({"action": "Fsm.Abyss.增加属性", "属性": "力量", "增加的数值": 1})", "",
+       at + R"("Fsm.Abyss.增加属性", field "人物": missing)"},
+      {R"({"action": "Fsm.Abyss.指定类型的随机一人增加Buff", "Buff": "勇猛", "类别": "仅伙伴"})", "", ""},
+      {R"({"action": "Fsm.Abyss.指定类型的所有人增加Buff", "Buff": 4005, "类别": 0})", "",
+       at + R"("Fsm.Abyss.指定类型的所有人增加Buff", field "Buff", value 4005: no buff has this id)"},
+      {R"({"action": "Fsm.Abyss.指定类型的所有人去除Buff", "Buff": 4004, "类别": "敌人"})", "",
+       at + R"("Fsm.Abyss.指定类型的所有人去除Buff", field "类别", value "敌人": no member of EnumGroup.BuffObject)"},
+      // The grant may finish; the changes of marks always do; the tests never reach their FINISHED.
+      {R"({"action": "Fsm.Abyss.获取成就", "成就id": 5001})", finished, ""},
+      {R"({"action": "Fsm.Abyss.剧情标记设置", "标记名": "喵", "标记数": 1})", finished, ""},
+      {R"({"action": "Fsm.Abyss.剧情标记自减", "标记名": "喵"})", finished, ""},
+      {R"({"action": "Fsm.Abyss.判断成就", "成就id": 5001, "已获取成就执行": "是", "未获取成就执行": "否"})",
+       yesNoEvents + ", " + finished, R"(Plot/T, state "A", transition "FINISHED": no action of the state can finish)"},
+      {R"({"action": "Fsm.Abyss.剧情标记是否存在", "标记名": "喵")" + yesNo, yesNoEvents + ", " + finished,
+       R"(Plot/T, state "A", transition "FINISHED": no action of the state can finish)"},
+      {R"({"action": "Fsm.Abyss.结局", "结局id": 10100})", "", ""},
+      {R"({"action": "Fsm.Abyss.结算", "显示文本": "第一层", "层数": 1})", "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Check(c.action, c.events), c.finding) << c.action;
+}
+
 }  // namespace

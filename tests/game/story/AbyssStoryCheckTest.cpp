@@ -1,5 +1,5 @@
-// The abyss's own content checks: a story per layer, a location row per layer, and no end of the
-// layer's story in the last layer.
+// The abyss's own content checks: a story per layer, a location row per layer, no end of the
+// layer's story in the last layer, and no test of a mark that no layer sets.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -77,7 +77,8 @@ TEST_F(AbyssStoryCheckTest, OnlyTheLastLayerMayNotEndItsStory) {
   Layer(9, R"({"action": "Fsm.Abyss.报告层数", "层数": 10}, {"action": "Fsm.Abyss.流程图结束"})");
   EXPECT_EQ(Lines(), std::vector<std::string>{
                          "error: Plot/Abyss/AbyssLevel9, state \"末\", action 2 \"Fsm.Abyss.流程图结束\": layer 9 is the last; "
-                         "its story ends on a card without options, not with the start of another layer"});
+                         "its story ends with an ending (Fsm.Abyss.结局) or on a card without options, not with the start of "
+                         "another layer"});
 
   // The same rule over a story as loaded.
   engine::fsm::ActionRegistry registry;
@@ -92,6 +93,23 @@ TEST_F(AbyssStoryCheckTest, OnlyTheLastLayerMayNotEndItsStory) {
   ASSERT_EQ(rule.Errors(), 1);
   EXPECT_NE(rule.Findings()[0].text.find(R"(Plot/Abyss/AbyssLevel9, state "末", action 1 "Fsm.Abyss.流程图结束": layer 9)"),
             std::string::npos);
+}
+
+TEST_F(AbyssStoryCheckTest, AMarkTestNeedsSomeLayerToSetItsMark) {
+  Layers(9);
+  const auto test = [](const char* mark) {
+    return std::string(R"({"action": "Fsm.Abyss.剧情标记判断", "标记名": ")") + mark +
+           R"(", "运算符": "等于", "数值": 1, "条件成立执行": "是", "条件不成立执行": "否"})";
+  };
+  Layer(1, R"({"action": "Fsm.Abyss.剧情标记设置", "标记名": "小白喵", "标记数": 1}, {"action": "Fsm.Abyss.剧情标记自增", "标记名": "泉"})");
+  // Set on an earlier or a later layer (marks carry over between expeditions), by any of the three changes.
+  Layer(2, test("小白喵") + ", " + test("泉") + ", " + test("小黑喵") + ", " + test("小白猫"));
+  Layer(5, R"({"action": "Fsm.Abyss.剧情标记自减", "标记名": "小黑喵"})");
+  // A layer 9 ending on 结局 is clean.
+  Layer(9, R"({"action": "Fsm.Abyss.结局", "结局id": 10100})");
+  EXPECT_EQ(Lines(), std::vector<std::string>{
+                         "error: Plot/Abyss/AbyssLevel2, state \"末\", action 4 \"Fsm.Abyss.剧情标记判断\": no abyss layer's "
+                         "story sets the mark \"小白猫\", so the test would always compare 0"});
 }
 
 }  // namespace
