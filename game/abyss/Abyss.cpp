@@ -138,13 +138,17 @@ void Abyss::Open() {
   TellTown(false);
 }
 
-void Abyss::Close() {
+void Abyss::Hide() {
   if (Owner().ActiveSelf()) {
     WindowForms::CloseWindowHalf(Owner());
     Owner().SetActive(false);
   }
   if (_lastMsgCard) engine::GameObject::Destroy(&_lastMsgCard->Owner());
   _lastMsgCard = nullptr;
+}
+
+void Abyss::Close() {
+  Hide();
   Data::GameSave::Master::SaveAll();
   TellTown(true);
 }

@@ -25,6 +25,7 @@ class UIManager;
 
 namespace UI {
 
+class AbyssBackWindow;
 class AbyssEndWindow;
 class AbyssMsgCard;
 class AbyssSpecialWindow;
@@ -80,6 +81,8 @@ class Abyss : public engine::Behaviour {
   engine::Ref<engine::Button> bottomBtnCenter;
   engine::Ref<engine::Button> bottomBtnRight;
   engine::Ref<AbyssEndWindow> abyssEndWindow;
+  // The forced return's confirmation (opened by `back` and the settings' forced return).
+  engine::Ref<AbyssBackWindow> abyssBackWindow;
   engine::Ref<AbyssSpecialWindow> abyssSpecialWindow;
   // The prompts of the curse step.
   engine::Ref<AbyssSpecialWindow> cvAndDeadAbyssSpecialWindow;
@@ -115,7 +118,8 @@ class Abyss : public engine::Behaviour {
   int _nowCvLostID = NoOne;
   // A card was added since the last layout pass (read by Ref()).
   bool run = false;
-  // 1 while the expedition runs; -5, -4 or -3 once a way home was chosen.
+  // 1 while the expedition runs; -5, -4 or -3 once a way home was chosen; 0 once a story's ending
+  // closed the expedition.
   int _backStatus = 1;
 
   // ---- starting, layers, captions (Abyss.cpp) ----
@@ -216,6 +220,13 @@ class Abyss : public engine::Behaviour {
   ~Abyss() override;
 
  private:
+  // Hides the screen and drops the newest card (no save, no payload).
+  void Hide();
+  // The common steps of every way home; `loses` tells by quality whether an entry is lost.
+  void WayHome(const char* way, int status, const std::string& desc, const std::string& noHave,
+               const std::function<bool(int)>& loses);
+  // The return to town of the current way home has begun.
+  bool _returnStarted = false;
   // The prompts' two sequences of the curse step.
   engine::Routine ContinueWithoutPartner();
   engine::Routine CursedAcknowledged();

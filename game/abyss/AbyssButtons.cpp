@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/abyss/Abyss.h"
+#include "game/abyss/AbyssEndWindow.h"
 #include "game/data/JsReader.h"
 #include "game/data/JsonReader.h"
 #include "game/events/EventManager.h"
@@ -80,6 +81,7 @@ void Abyss::ChangeBattleSpeed() {
 }
 
 void Abyss::BindEvent() {
+  if (abyssEndWindow) abyssEndWindow->Clear();
   EventManager::Register(this, &Abyss::GetItemGroupEvent);
   EventManager::Register(this, &Abyss::UnitDead);
 }

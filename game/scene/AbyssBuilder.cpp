@@ -16,6 +16,8 @@
 #include "game/battle/BattleCharacterCard.h"
 #include "game/battle/BattleManager.h"
 #include "game/flow/GameManager.h"
+#include "game/scene/AbyssBackWindowBuilder.h"
+#include "game/scene/AbyssEndWindowBuilder.h"
 #include "game/scene/AbyssSpecialWindowBuilder.h"
 #include "game/scene/ItemIconBuilder.h"
 #include "game/scene/TextHeightFit.h"
@@ -252,6 +254,12 @@ UI::Abyss& AbyssBuilder::Build(engine::GameObject& canvas) {
   // The option windows lie over the screen.
   abyss.abyssSpecialWindow = &AbyssSpecialWindowBuilder::Build(canvas, "AbyssSpecialWindow");
   abyss.cvAndDeadAbyssSpecialWindow = &AbyssSpecialWindowBuilder::Build(canvas, "CvAndDeadAbyssSpecialWindow");
+  // The ways home's windows over them.
+  abyss.abyssEndWindow = &AbyssEndWindowBuilder::Build(canvas, abyss);
+  UI::AbyssBackWindow& backWindow = AbyssBackWindowBuilder::Build(canvas, abyss);
+  abyss.abyssBackWindow = &backWindow;
+  abyss.bottomBtnLeft->AddListener([&abyss] { abyss.Back(); });
+  abyss.back->AddListener([&backWindow] { backWindow.Open(); });
   return abyss;
 }
 
@@ -259,5 +267,9 @@ void AbyssBuilder::Build(engine::GameObject& canvas, GameManager& gm, UIManager&
   UI::Abyss& abyss = Build(canvas);
   ui.abyssManager = &abyss;
   abyss.uiManager = &ui;
+  abyss.abyssEndWindow->uiManager = &ui;
+  UiParts::CaptionedButton(abyss.Owner(), "settingBtn", "设置", {860, 1816, 200, 90}).AddListener([&ui] {
+    ui.SettingWindow();
+  });
   gm.battleManager = abyss.battleManager;
 }

@@ -1,6 +1,7 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/abyss/AbyssBackWindow.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/SDKManager.h"
 #include "game/scene/AbyssBuilder.h"
@@ -67,6 +68,14 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& gate = StartMenuBuilder::BuildGateCover(canvas);
   auto& restart = RestartWindowBuilder::Build(canvas);
   auto& settings = SettingWindowBuilder::Build(canvas, &restart);
+  // The forced return during an expedition asks first, over the closed settings.
+  if (ui.abyssManager && ui.abyssManager->abyssBackWindow) {
+    engine::Ref<UI::AbyssBackWindow> back = ui.abyssManager->abyssBackWindow;
+    settings.mandatoryBackBtn->AddListener([&settings, back] {
+      settings.Close();
+      if (back) back->Open();
+    });
+  }
   // Opened from the settings: the prompt and its dimming lie above them.
   restart.overLayer->SetParent(canvas);
   restart.Owner().SetParent(canvas);

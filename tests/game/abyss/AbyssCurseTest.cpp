@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/widgets/CanvasGroup.h"
+#include "game/abyss/AbyssEndWindow.h"
 #include "game/events/AudioEvents.h"
 #include "game/events/MsgEvents.h"
 #include "tests/game/abyss/AbyssScreenFixture.h"
@@ -111,15 +112,16 @@ TEST_F(AbyssCurseTest, ACursedPartnerIsPromptedOnceAndOneAlsoDeadOnlyAsDying) {
   EXPECT_EQ(abyss->_nowCvLostID, UI::Abyss::NoOne);
 }
 
-TEST_F(AbyssCurseTest, TheProtagonistsDeathComesFirstClosesTheScreenAndOpensNoPrompt) {
+TEST_F(AbyssCurseTest, TheProtagonistsDeathComesFirstOpensTheDeathsEndWindowAndNoPrompt) {
   Team({101});
   bm->Input();
   Card(100).SetHp(0, false);
   Card(101).SetHp(0, false);
   Step();
   EXPECT_FALSE(PromptOpen());
-  EXPECT_FALSE(abyss->Owner().ActiveSelf());
-  EXPECT_EQ(heard.music, std::vector<int>{1});
+  EXPECT_EQ(abyss->_backStatus, -4);
+  EXPECT_EQ(abyss->abyssEndWindow->desc->text, "敌人太过强大,你已经重伤还好有路过的探险队将你救回了小镇");
+  EXPECT_TRUE(heard.music.empty());  // the town's music comes with the return
   EXPECT_TRUE(abyss->_deadList.empty());
   EXPECT_TRUE(abyss->_cvLostList.empty());
 }
@@ -133,6 +135,8 @@ TEST_F(AbyssCurseTest, GoingHomeFromTheDyingPromptClosesIt) {
   e.GetLoop().RunFor(300);
   EXPECT_FALSE(PromptOpen());
   EXPECT_EQ(Data::GameSave::Partner::GetPartner(101), 100);
+  EXPECT_EQ(abyss->_backStatus, -5);
+  EXPECT_EQ(abyss->abyssEndWindow->desc->text, "前方的区域太过危险，只能舍弃基本上所有的物品，先返回小镇了...");
 }
 
 TEST_F(AbyssCurseTest, ALayerWithoutDrainRowSkipsTheDrainWithAnError) {

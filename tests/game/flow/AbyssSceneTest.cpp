@@ -6,6 +6,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "game/abyss/Abyss.h"
+#include "game/abyss/AbyssBackWindow.h"
+#include "game/abyss/AbyssEndWindow.h"
 #include "game/abyss/AbyssMsgCard.h"
 #include "game/abyss/AbyssSelectButton.h"
 #include "game/abyss/AbyssSpecialSelectButton.h"
@@ -31,6 +33,12 @@ class AbyssSceneTest : public GameSceneTest {
   }
   UIManager& Ui() { return *Find("GameManager")->GetComponent<UIManager>(); }
   std::size_t Listeners(const std::string& path) { return Find(path)->GetComponent<engine::Button>()->ListenerCount(); }
+  const std::string& Text(const std::string& path) { return Find(path)->GetComponent<engine::TextLabel>()->text; }
+  bool TakesInput(const std::string& path) {
+    engine::GameObject* o = Find(path);
+    const auto* group = o->GetComponent<engine::CanvasGroup>();
+    return o->ActiveInHierarchy() && group && group->blocksRaycasts;
+  }
 };
 
 TEST_F(AbyssSceneTest, TheExpeditionsObjectsCarryTheNamesOfTheirFields) {
@@ -57,7 +65,8 @@ TEST_F(AbyssSceneTest, TheExpeditionsObjectsCarryTheNamesOfTheirFields) {
   EXPECT_EQ(abyss.msgRect.Get(), abyss.msgList.Get());
   EXPECT_EQ(&abyss.abyssSpecialWindow->Owner(), Find("Canvas/AbyssSpecialWindow"));
   EXPECT_EQ(&abyss.cvAndDeadAbyssSpecialWindow->Owner(), Find("Canvas/CvAndDeadAbyssSpecialWindow"));
-  EXPECT_FALSE(abyss.abyssEndWindow);
+  EXPECT_EQ(&abyss.abyssEndWindow->Owner(), Find("Canvas/AbyssEndWindow"));
+  EXPECT_EQ(&abyss.abyssBackWindow->Owner(), Find("Canvas/AbyssBackWindow"));
   EXPECT_EQ(&gm->townAbyss->Owner(), Find("Canvas/TownAbyss"));
   EXPECT_NE(Find("Canvas/TownAbyss/depthScrollbar")->GetComponent<engine::Slider>(), nullptr);
   EXPECT_NE(Find("Canvas/TownAbyss/abyssLevelScroll")->GetComponent<engine::ScrollView>(), nullptr);
@@ -66,14 +75,16 @@ TEST_F(AbyssSceneTest, TheExpeditionsObjectsCarryTheNamesOfTheirFields) {
   EXPECT_EQ(Find("Canvas/Abyss/next/Text")->GetComponent<engine::TextLabel>()->text, "继续");
 }
 
-TEST_F(AbyssSceneTest, OnlyTheContinueNextLevelAndSpeedButtonsAreBoundInTheScene) {
+TEST_F(AbyssSceneTest, TheContinueNextLevelSpeedAndWayHomeButtonsAreBoundInTheScene) {
   EXPECT_EQ(Listeners("Canvas/Abyss/next"), 1u);
   EXPECT_EQ(Listeners("Canvas/Abyss/nextLevel"), 1u);
   EXPECT_EQ(Listeners("Canvas/Abyss/speedBtn"), 1u);
   EXPECT_EQ(Listeners("Canvas/TownManager/mapButton/深渊"), 1u);
-  // The way home binds these; the stories bind the other two bottom buttons.
-  EXPECT_EQ(Listeners("Canvas/Abyss/back"), 0u);
-  EXPECT_EQ(Listeners("Canvas/Abyss/buttonGroup/bottomBtnLeft"), 0u);
+  // The ways home bind these; the stories bind the other two bottom buttons.
+  EXPECT_EQ(Listeners("Canvas/Abyss/back"), 1u);
+  EXPECT_EQ(Listeners("Canvas/Abyss/buttonGroup/bottomBtnLeft"), 1u);
+  EXPECT_EQ(Listeners("Canvas/Abyss/buttonGroup/bottomBtnCenter"), 0u);
+  EXPECT_EQ(Listeners("Canvas/Abyss/buttonGroup/bottomBtnRight"), 0u);
 
   UI::Abyss& abyss = *Ui().abyssManager;
   Find("Canvas/Abyss/speedBtn")->GetComponent<engine::Button>()->Click();
@@ -135,6 +146,71 @@ TEST_F(AbyssSceneTest, ALogCardIsAsTallAsItsMessageAndTheNewestLiesOnTop) {
   EXPECT_GE(longText, 5 * 32.f);
   EXPECT_GE(longCard.size.y, longText);
   EXPECT_LT(longCard.WorldRect().y, shortCard.WorldRect().y);
+}
+
+
+TEST_F(AbyssSceneTest, TheWaysHomeWindowsLieOverTheScreenAndUnderTheItemPopups) {
+  for (const char* path :
+       {"Canvas/AbyssEndWindow/background", "Canvas/AbyssEndWindow/levelText", "Canvas/AbyssEndWindow/levelName",
+        "Canvas/AbyssEndWindow/depthText", "Canvas/AbyssEndWindow/goPowerText", "Canvas/AbyssEndWindow/desc",
+        "Canvas/AbyssEndWindow/noHaveMsg", "Canvas/AbyssEndWindow/itemScroll/itemList",
+        "Canvas/AbyssEndWindow/recoverBtn", "Canvas/AbyssEndWindow/backTownBtn", "Canvas/AbyssBackWindow/confirmBtn",
+        "Canvas/AbyssBackWindow/cancelBtn", "Canvas/Abyss/settingBtn"})
+    EXPECT_NE(Find(path), nullptr) << path;
+  UI::Abyss& abyss = *Ui().abyssManager;
+  EXPECT_EQ(&abyss.abyssEndWindow->Owner(), Find("Canvas/AbyssEndWindow"));
+  EXPECT_EQ(abyss.abyssEndWindow->itemList.Get(), Find("Canvas/AbyssEndWindow/itemScroll/itemList"));
+  EXPECT_NE(Find("Canvas/AbyssEndWindow/itemScroll")->GetComponent<engine::ScrollView>(), nullptr);
+  EXPECT_EQ(abyss.abyssEndWindow->uiManager.Get(), &Ui());
+  EXPECT_EQ(Text("Canvas/AbyssEndWindow/backTownBtn/Text"), "返回小镇");
+  EXPECT_EQ(Text("Canvas/AbyssBackWindow/infoText"), "强制返回会随机丢失一部分品质较低的物品，确定要返回小镇吗？");
+  EXPECT_EQ(Text("Canvas/AbyssBackWindow/confirmBtn/Text"), "确定");
+  EXPECT_EQ(Text("Canvas/AbyssBackWindow/cancelBtn/Text"), "取消");
+  for (const char* name : {"AbyssEndWindow", "AbyssBackWindow"}) {
+    EXPECT_LT(Position("Abyss"), Position(std::string(name) + "OverLayer")) << name;
+    EXPECT_EQ(Position(std::string(name) + "OverLayer") + 1, Position(name)) << name;
+    EXPECT_LT(Position(name), Position("ItemInfoWindowOverLayer")) << name;
+    EXPECT_FALSE(Find(std::string("Canvas/") + name)->ActiveSelf()) << name;
+  }
+}
+
+TEST_F(AbyssSceneTest, TheBackAndSettingsButtonsAskBeforeTheForcedReturn) {
+  UI::Abyss& abyss = *Ui().abyssManager;
+  abyss._backStatus = 1;
+  Find("Canvas/Abyss/back")->GetComponent<engine::Button>()->Click();
+  EXPECT_TRUE(TakesInput("Canvas/AbyssBackWindow"));
+  Find("Canvas/AbyssBackWindow/cancelBtn")->GetComponent<engine::Button>()->Click();
+  EXPECT_FALSE(TakesInput("Canvas/AbyssBackWindow"));
+  EXPECT_EQ(abyss._backStatus, 1);
+
+  Find("Canvas/Abyss/settingBtn")->GetComponent<engine::Button>()->Click();
+  EXPECT_TRUE(TakesInput("Canvas/SettingWindow"));
+  Find("Canvas/SettingWindow/mandatoryBackBtn")->GetComponent<engine::Button>()->Click();
+  EXPECT_FALSE(TakesInput("Canvas/SettingWindow"));
+  EXPECT_TRUE(TakesInput("Canvas/AbyssBackWindow"));
+  Find("Canvas/AbyssBackWindow/confirmBtn")->GetComponent<engine::Button>()->Click();
+  EXPECT_FALSE(TakesInput("Canvas/AbyssBackWindow"));
+  EXPECT_EQ(abyss._backStatus, -5);
+  EXPECT_TRUE(TakesInput("Canvas/AbyssEndWindow"));
+  EXPECT_EQ(abyss.abyssEndWindow->desc->text, "前方的区域太过危险，先返回小镇了");
+}
+
+TEST_F(AbyssSceneTest, TheReturnToTownButtonTakesThePlainWayHome) {
+  UI::Abyss& abyss = *Ui().abyssManager;
+  abyss._backStatus = 1;
+  abyss._abyssBackpackItem = {{3001, 1}};
+  Sys::JsReader::ItemTables.Set(3001, {"物", "", 1, "i", 0});
+  Find("Canvas/Abyss/buttonGroup/bottomBtnLeft")->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(abyss._backStatus, -5);
+  EXPECT_TRUE(abyss._itemDropList.empty());
+  EXPECT_TRUE(TakesInput("Canvas/AbyssEndWindow"));
+}
+
+TEST_F(AbyssSceneTest, TheStartUpLeavesTheResultWindowWithoutCards) {
+  engine::GameObject& list = *Ui().abyssManager->abyssEndWindow->itemList;
+  engine::Assets::Current().Instantiate("BackpackCard", list);
+  For(6000);
+  EXPECT_EQ(list.ChildCount(), 0u);
 }
 
 }  // namespace
