@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -61,7 +62,11 @@ void Cards(AbyssEndWindow& window, const std::vector<Cache>& caches, const std::
     card->IsItem = kind.isItem;
     card->ItemType = kind.type;
     const auto* row = entry.Table;
-    card->Refuse(row->Name, kind.folder + row->Icon, row->Quality);
+    try {
+      card->Refuse(row->Name, kind.folder + row->Icon, row->Quality);
+    } catch (const std::out_of_range& e) {
+      engine::Log::Error("[{}] 物品 {} 的卡片无法显示: {}", AbyssEndWindow::logTag, card->ID, e.what());
+    }
     if (card->iButton) {
       card->iButton->RemoveAllListeners();
       engine::Ref<BackpackCard> self = card;

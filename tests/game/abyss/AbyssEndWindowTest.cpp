@@ -117,4 +117,14 @@ TEST_F(AbyssEndWindowTest, OnlyAVerifiedVideoKeepsTheLostEntries) {
   EXPECT_EQ(Inventory(), (std::vector<std::pair<int, int>>{{FirstItem + 1, 2}, {FirstItem + 6, 1}}));
 }
 
+TEST_F(AbyssEndWindowTest, AQualityWithoutFrameIsLoggedAndTheWayHomeStillOpensTheWindow) {
+  Sys::JsReader::ItemTables.At(FirstItem + 1).Quality = 7;
+  Bags({{FirstItem + 1, 2}, {FirstItem + 2, 1}});
+  Screen().PlayerDead();
+  EXPECT_TRUE(sink->Contains(engine::LogType::Error, "[AbyssEndWindow] 物品 3001 的卡片无法显示"));
+  EXPECT_EQ(Cards().size(), 2u);
+  EXPECT_EQ(Screen()._itemDropList, std::vector<int>{1});  // no rule loses a quality past 6
+  EXPECT_TRUE(TakesInput(End().Owner()));
+}
+
 }  // namespace
