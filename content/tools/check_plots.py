@@ -35,7 +35,8 @@ whether it finishes, and checks what it can from the templates and the JSON tabl
   out ends the layer or is a card without options; a special event has options (its window closes
   only by one); 结局 names an ending row, and the ending with a partner (10102) only behind a true
   team test; 获取成就 (which finishes only when it grants) is never what a FINISHED waits on;
-  marks compared only where they surely exist, in the abyss as in the town;
+  marks compared only where they surely exist, in the abyss as in the town, and in the abyss
+  only marks that some layer sets;
   layer 1 opens on two captioned options, the first a fight with 251 and 252 whose win leads
   straight to a dialogue card.
 
@@ -887,7 +888,8 @@ def self_test_layer():
         st("首领战", [card(), fight(200)], ("胜", "倒下"), ("败", "败北")),
         st("倒下", [depth(100), lone(),
                    {"action": "Fsm.Abyss.指定品质随机给予物品到深渊背包", "随机物品组": [{"物品品质": 2, "物品数量": 2}]},
-                   {"action": "Fsm.Abyss.指定品质随机给予装备到深渊背包", "装备id": 1}], ("继续", "下一层")),
+                   {"action": "Fsm.Abyss.指定品质随机给予装备到深渊背包", "装备id": 1},
+                   {"action": "Fsm.Abyss.剧情标记自增", "标记名": "猫"}], ("继续", "下一层")),
         st("下一层", [{"action": A_END}]),
         st("败北", [card()])]}
 
@@ -1001,8 +1003,39 @@ def self_test():
         if not ok:
             missed += 1
             print(f"self-test {what}: expected {expected}, got:\n{got or '(nothing)'}")
-    print(f"self-test: {len(cases) + len(abyss) - missed} of {len(cases) + len(abyss)} cases passed")
+    # Across layers: a mark compared on one layer that no layer sets.
+    report = Report(quiet=True)
+    layer = self_test_layer()
+    check_layer_marks(report, {"Plot/Abyss/AbyssLevel1": layer})
+    mark_state = next(s for s in layer["states"] if s["name"] == "比较")
+    mark_state["actions"][0]["标记名"] = "狗"
+    check_layer_marks(report, {"Plot/Abyss/AbyssLevel1": layer, "Plot/Abyss/AbyssLevel2": self_test_layer()})
+    expected = 'action 1 "Fsm.Abyss.剧情标记判断", field "标记名", value "狗": no abyss layer\'s story sets this mark'
+    layers_ok = len(report.lines) == 1 and expected in report.lines[0]
+    if not layers_ok:
+        missed += 1
+        print(f"self-test abyss marks across layers: expected {expected!r}, got:\n" + "\n".join(report.lines))
+    total = len(cases) + len(abyss) + 1
+    print(f"self-test: {total - missed} of {total} cases passed")
     return 1 if missed else 0
+
+
+def check_layer_marks(report, stories):
+    """A mark compared in a layer is set by some layer (the abyss's marks last the whole run, so
+    any layer may set it); stories: name to parsed template."""
+    set_marks, compares = set(), []
+    for name, doc in stories.items():
+        for state in doc.get("states") or [] if isinstance(doc, dict) else []:
+            for index, action in enumerate(state.get("actions") or [] if isinstance(state, dict) else [], 1):
+                kind = action.get("action") if isinstance(action, dict) else None
+                if kind in MARK_SETTERS:
+                    set_marks.add(action.get("标记名"))
+                elif kind == "Fsm.Abyss.剧情标记判断":
+                    compares.append((name, state.get("name"), index, kind, action.get("标记名")))
+    for name, state, index, kind, mark in compares:
+        if mark not in set_marks:
+            report.error(where_of(name, state, index, kind, "标记名", mark),
+                         "no abyss layer's story sets this mark, so the test would always compare 0")
 
 
 def check_abyss(report, ids, folder):
@@ -1010,10 +1043,17 @@ def check_abyss(report, ids, folder):
     found = 0
     layers = {f"AbyssLevel{n}": n for n in LAYERS}
     names = sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json")) if os.path.isdir(folder) else []
+    stories = {}
     for stem in names:
         found += 1
         with open(os.path.join(folder, stem + ".json"), encoding="utf-8") as f:
-            check_template(report, ids, "Plot/Abyss/" + stem, f.read(), set(), "Abyss", layers.get(stem))
+            text = f.read()
+        check_template(report, ids, "Plot/Abyss/" + stem, text, set(), "Abyss", layers.get(stem))
+        if stem in layers:
+            try:
+                stories["Plot/Abyss/" + stem] = json.loads(text)
+            except json.JSONDecodeError:
+                pass  # reported above
         if stem not in layers:
             report.warning("Plot/Abyss/" + stem, "no layer loads this template")
     for stem, n in layers.items():
@@ -1021,6 +1061,7 @@ def check_abyss(report, ids, folder):
             report.error(f"Plot/Abyss/{stem}", f"no template: layer {n} cannot start")
         if n not in ids["layer"]:
             report.error(f"JsonL2/Place/location, row {n}", f"layer {n} has no location row")
+    check_layer_marks(report, stories)
     return found
 
 
