@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,7 @@
 #include "game/events/EventManager.h"
 #include "game/events/TownEvents.h"
 #include "game/flow/GameManager.h"
-#include "game/state/GameSave.h"
 #include "game/state/GameSavePlayer.h"
-#include "game/state/GlobalFunc.h"
 #include "game/ui/LoadDataWindow.h"
 #include "game/ui/UIManager.h"
 
@@ -35,7 +34,7 @@ constexpr const char* NothingFound = "没有获得到任何物品";
 bool HalfLost() { return Battle::Calculate::RandomValue(std::vector<double>{0.5, 0.5}) == 1; }
 
 // The loss rules by quality.
-bool KeepsAny(int) { return false; }
+bool LosesNothing(int) { return false; }
 bool ForcedLoses(int quality) { return quality >= 1 && quality <= 3 && HalfLost(); }
 bool FleeLoses(int quality) { return quality >= 1 && quality <= 5; }
 bool DeathLoses(int quality) {
@@ -118,14 +117,14 @@ void Abyss::WayHome(const char* way, int status, const std::string& desc, const 
   window->Open();
 }
 
-void Abyss::BackGround() { WayHome("返回小镇", -5, TooDangerous, NothingFound, KeepsAny); }
+void Abyss::BackGround() { WayHome("返回小镇", -5, TooDangerous, NothingFound, LosesNothing); }
 
 void Abyss::Back() { BackGround(); }
 
 void Abyss::MandatoryBackGround() { WayHome("强制返回", -5, TooDangerous, NothingFound, ForcedLoses); }
 
 void Abyss::Transmit() {
-  WayHome("传送返回", -3, "发现了传送轮盘，可以安全的传送回小镇了", NothingFound, KeepsAny);
+  WayHome("传送返回", -3, "发现了传送轮盘，可以安全的传送回小镇了", NothingFound, LosesNothing);
 }
 
 void Abyss::GetAway() {
