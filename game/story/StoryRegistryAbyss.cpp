@@ -55,6 +55,7 @@
 #include "game/story/Abyss/设置底部所有按钮状态.h"
 #include "game/story/Abyss/队伍人数是否大于一.h"
 #include "game/story/Abyss/随机事件.h"
+#include "game/story/StoryFields.h"
 #include "game/story/StoryRegistry.h"
 
 namespace {
@@ -64,9 +65,6 @@ using engine::fsm::FieldsOf;
 using engine::fsm::Host;
 using engine::fsm::Sends;
 namespace A = Fsm::Abyss;
-
-constexpr const char* kCharacter = "EnumGroup.Character";
-constexpr const char* kAttr = "Battle.BattleAttrFsmPoint";
 
 // 数值 of the money and return-power actions.
 template <class T>
@@ -170,19 +168,11 @@ void StoryRegistry::AddAbyssActions(engine::fsm::ActionRegistry& r) {
       .Ids("equipment");
 
   auto raise = r.Add<A::增加属性>("Fsm.Abyss.增加属性", Host::Abyss, Sends::Nothing, Finishes::Never);
-  raise.Member("人物", static_cast<std::int32_t A::增加属性::*>(&A::增加属性::人物), kCharacter)
-      .Ids("role")
-      .Member("属性", static_cast<std::int32_t A::增加属性::*>(&A::增加属性::属性), kAttr)
-      .Int("增加的数值", &A::增加属性::增加的数值);
+  StoryFields::AttrChange(raise).Int("增加的数值", &A::增加属性::增加的数值);
   auto lower = r.Add<A::减少属性>("Fsm.Abyss.减少属性", Host::Abyss, Sends::Nothing, Finishes::Never);
-  lower.Member("人物", static_cast<std::int32_t A::减少属性::*>(&A::减少属性::人物), kCharacter)
-      .Ids("role")
-      .Member("属性", static_cast<std::int32_t A::减少属性::*>(&A::减少属性::属性), kAttr)
-      .Int("减少的数值", &A::减少属性::减少的数值);
+  StoryFields::AttrChange(lower).Int("减少的数值", &A::减少属性::减少的数值);
   auto test = r.Add<A::判断属性>("Fsm.Abyss.判断属性", Host::Abyss, Sends::AtOnce, Finishes::Never);
-  test.Member("人物", static_cast<std::int32_t A::判断属性::*>(&A::判断属性::人物), kCharacter, 100)
-      .Ids("role")
-      .Member("属性", static_cast<std::int32_t A::判断属性::*>(&A::判断属性::属性), kAttr);
+  StoryFields::AttrTest(test);
   CompareAction::Fields(test);
 
   r.Add<A::获取成就>("Fsm.Abyss.获取成就", Host::Abyss, Sends::Nothing, Finishes::Sometimes)
@@ -209,16 +199,12 @@ void StoryRegistry::AddAbyssActions(engine::fsm::ActionRegistry& r) {
       .Event("已有天赋执行", static_cast<std::string A::判断天赋::*>(&A::判断天赋::已有天赋执行))
       .Event("未有天赋执行", static_cast<std::string A::判断天赋::*>(&A::判断天赋::未有天赋执行));
 
-  r.Add<A::增加好感度>("Fsm.Abyss.增加好感度", Host::Abyss, Sends::Nothing, Finishes::Never)
-      .Member("人物", &A::增加好感度::人物, kCharacter, 101)
-      .Ids("role")
-      .Int("增加的好感度", &A::增加好感度::增加的好感度);
-  r.Add<A::减少好感度>("Fsm.Abyss.减少好感度", Host::Abyss, Sends::Nothing, Finishes::Never)
-      .Member("人物", &A::减少好感度::人物, kCharacter, 101)
-      .Ids("role")
-      .Int("减少的好感度", &A::减少好感度::减少的好感度);
+  auto like = r.Add<A::增加好感度>("Fsm.Abyss.增加好感度", Host::Abyss, Sends::Nothing, Finishes::Never);
+  StoryFields::Partner(like).Int("增加的好感度", &A::增加好感度::增加的好感度);
+  auto dislike = r.Add<A::减少好感度>("Fsm.Abyss.减少好感度", Host::Abyss, Sends::Nothing, Finishes::Never);
+  StoryFields::Partner(dislike).Int("减少的好感度", &A::减少好感度::减少的好感度);
   auto favour = r.Add<A::判断好感度>("Fsm.Abyss.判断好感度", Host::Abyss, Sends::AtOnce, Finishes::Never);
-  favour.Member("人物", static_cast<std::int32_t A::判断好感度::*>(&A::判断好感度::人物), kCharacter, 101).Ids("role");
+  StoryFields::Partner(favour);
   CompareAction::Fields(favour);
 
   r.Add<A::结算>("Fsm.Abyss.结算", Host::Abyss, Sends::Nothing, Finishes::Never)
@@ -247,7 +233,7 @@ void StoryRegistry::AddAbyssActions(engine::fsm::ActionRegistry& r) {
       .Event("条件成立", &A::队伍人数是否大于一::条件成立)
       .Event("条件不成立", &A::队伍人数是否大于一::条件不成立);
   r.Add<A::判断某人是否在队伍中>("Fsm.Abyss.判断某人是否在队伍中", Host::Abyss, Sends::AtOnce, Finishes::Never)
-      .Member("人物", &A::判断某人是否在队伍中::人物, kCharacter)
+      .Member("人物", &A::判断某人是否在队伍中::人物, StoryFields::Character)
       .Ids("role")
       .Event("条件成立", &A::判断某人是否在队伍中::条件成立)
       .Event("条件不成立", &A::判断某人是否在队伍中::条件不成立);

@@ -3,6 +3,7 @@
 
 #include "engine/fsm/ActionRegistry.h"
 #include "game/story/End/显示结局.h"
+#include "game/story/StoryFields.h"
 #include "game/story/StoryRegistry.h"
 #include "game/story/Town/中继事件.h"
 #include "game/story/Town/关闭对话窗口.h"
@@ -42,23 +43,6 @@ using engine::fsm::Host;
 using engine::fsm::Sends;
 namespace T = Fsm::Town;
 
-constexpr const char* kCharacter = "EnumGroup.Character";
-constexpr const char* kAttr = "Battle.BattleAttrFsmPoint";
-
-// 人物 and 属性 of the attribute actions (人物 without a default there).
-template <class A>
-FieldsOf<A>& AttrFields(FieldsOf<A>& f) {
-  return f.Member("人物", static_cast<std::int32_t A::*>(&A::人物), kCharacter)
-      .Ids("role")
-      .Member("属性", static_cast<std::int32_t A::*>(&A::属性), kAttr);
-}
-
-// 人物 of the favour actions, 101 unless given.
-template <class A>
-FieldsOf<A>& Partner(FieldsOf<A>& f) {
-  return f.Member("人物", static_cast<std::int32_t A::*>(&A::人物), kCharacter, 101).Ids("role");
-}
-
 }  // namespace
 
 void StoryRegistry::AddTownActions(engine::fsm::ActionRegistry& r) {
@@ -91,11 +75,11 @@ void StoryRegistry::AddTownActions(engine::fsm::ActionRegistry& r) {
       .Ids("equipment");
 
   auto raise = r.Add<T::增加属性>("Fsm.Town.增加属性", Host::Town, Sends::Nothing, Finishes::Never);
-  AttrFields(raise).Int("增加的数值", &T::增加属性::增加的数值);
+  StoryFields::AttrChange(raise).Int("增加的数值", &T::增加属性::增加的数值);
   auto lower = r.Add<T::减少属性>("Fsm.Town.减少属性", Host::Town, Sends::Nothing, Finishes::Never);
-  AttrFields(lower).Int("减少的数值", &T::减少属性::减少的数值);
+  StoryFields::AttrChange(lower).Int("减少的数值", &T::减少属性::减少的数值);
   auto test = r.Add<T::判断属性>("Fsm.Town.判断属性", Host::Town, Sends::AtOnce, Finishes::Never);
-  test.Member("人物", &T::判断属性::人物, kCharacter, 100).Ids("role").Member("属性", &T::判断属性::属性, kAttr);
+  StoryFields::AttrTest(test);
   CompareAction::Fields(test);
 
   r.Add<T::随机事件>("Fsm.Town.随机事件", Host::Town, Sends::AtOnce, Finishes::Never)
@@ -124,11 +108,11 @@ void StoryRegistry::AddTownActions(engine::fsm::ActionRegistry& r) {
       .Event("未有天赋执行", &T::判断天赋::未有天赋执行);
 
   auto like = r.Add<T::增加好感度>("Fsm.Town.增加好感度", Host::Town, Sends::Nothing, Finishes::Never);
-  Partner(like).Int("增加的好感度", &T::增加好感度::增加的好感度);
+  StoryFields::Partner(like).Int("增加的好感度", &T::增加好感度::增加的好感度);
   auto dislike = r.Add<T::减少好感度>("Fsm.Town.减少好感度", Host::Town, Sends::Nothing, Finishes::Never);
-  Partner(dislike).Int("减少的好感度", &T::减少好感度::减少的好感度);
+  StoryFields::Partner(dislike).Int("减少的好感度", &T::减少好感度::减少的好感度);
   auto favour = r.Add<T::判断好感度>("Fsm.Town.判断好感度", Host::Town, Sends::AtOnce, Finishes::Never);
-  favour.Member("人物", &T::判断好感度::人物, kCharacter, 101).Ids("role");
+  StoryFields::Partner(favour);
   CompareAction::Fields(favour);
   r.Add<T::结局>("Fsm.Town.结局", Host::Town, Sends::Nothing, Finishes::Never).Int("结局id", &T::结局::结局id);
 

@@ -15,6 +15,7 @@ class 判断成就 : public TownAction {
   void OnEnter() override;
 
  protected:
+  // Sends 已获取成就执行 when the player holds the achievement, else 未获取成就执行.
   void SendHeld();
 };
 
