@@ -167,13 +167,7 @@ void StoryRegistry::AddAbyssActions(engine::fsm::ActionRegistry& r) {
       .Int("装备id", static_cast<int A::给予装备到深渊背包::*>(&A::给予装备到深渊背包::装备id))
       .Ids("equipment");
 
-  auto raise = r.Add<A::增加属性>("Fsm.Abyss.增加属性", Host::Abyss, Sends::Nothing, Finishes::Never);
-  StoryFields::AttrChange(raise).Int("增加的数值", &A::增加属性::增加的数值);
-  auto lower = r.Add<A::减少属性>("Fsm.Abyss.减少属性", Host::Abyss, Sends::Nothing, Finishes::Never);
-  StoryFields::AttrChange(lower).Int("减少的数值", &A::减少属性::减少的数值);
-  auto test = r.Add<A::判断属性>("Fsm.Abyss.判断属性", Host::Abyss, Sends::AtOnce, Finishes::Never);
-  StoryFields::AttrTest(test);
-  CompareAction::Fields(test);
+  StoryFields::AttrActions<A::增加属性, A::减少属性, A::判断属性>(r, "Fsm.Abyss.", Host::Abyss);
 
   r.Add<A::获取成就>("Fsm.Abyss.获取成就", Host::Abyss, Sends::Nothing, Finishes::Sometimes)
       .Int("成就id", static_cast<int A::获取成就::*>(&A::获取成就::成就id))
@@ -199,13 +193,7 @@ void StoryRegistry::AddAbyssActions(engine::fsm::ActionRegistry& r) {
       .Event("已有天赋执行", static_cast<std::string A::判断天赋::*>(&A::判断天赋::已有天赋执行))
       .Event("未有天赋执行", static_cast<std::string A::判断天赋::*>(&A::判断天赋::未有天赋执行));
 
-  auto like = r.Add<A::增加好感度>("Fsm.Abyss.增加好感度", Host::Abyss, Sends::Nothing, Finishes::Never);
-  StoryFields::Partner(like).Int("增加的好感度", &A::增加好感度::增加的好感度);
-  auto dislike = r.Add<A::减少好感度>("Fsm.Abyss.减少好感度", Host::Abyss, Sends::Nothing, Finishes::Never);
-  StoryFields::Partner(dislike).Int("减少的好感度", &A::减少好感度::减少的好感度);
-  auto favour = r.Add<A::判断好感度>("Fsm.Abyss.判断好感度", Host::Abyss, Sends::AtOnce, Finishes::Never);
-  StoryFields::Partner(favour);
-  CompareAction::Fields(favour);
+  StoryFields::FavourActions<A::增加好感度, A::减少好感度, A::判断好感度>(r, "Fsm.Abyss.", Host::Abyss);
 
   r.Add<A::结算>("Fsm.Abyss.结算", Host::Abyss, Sends::Nothing, Finishes::Never)
       .Text("显示文本", &A::结算::显示文本)

@@ -74,13 +74,7 @@ void StoryRegistry::AddTownActions(engine::fsm::ActionRegistry& r) {
       .Int("装备id", &T::给予装备::装备id)
       .Ids("equipment");
 
-  auto raise = r.Add<T::增加属性>("Fsm.Town.增加属性", Host::Town, Sends::Nothing, Finishes::Never);
-  StoryFields::AttrChange(raise).Int("增加的数值", &T::增加属性::增加的数值);
-  auto lower = r.Add<T::减少属性>("Fsm.Town.减少属性", Host::Town, Sends::Nothing, Finishes::Never);
-  StoryFields::AttrChange(lower).Int("减少的数值", &T::减少属性::减少的数值);
-  auto test = r.Add<T::判断属性>("Fsm.Town.判断属性", Host::Town, Sends::AtOnce, Finishes::Never);
-  StoryFields::AttrTest(test);
-  CompareAction::Fields(test);
+  StoryFields::AttrActions<T::增加属性, T::减少属性, T::判断属性>(r, "Fsm.Town.", Host::Town);
 
   r.Add<T::随机事件>("Fsm.Town.随机事件", Host::Town, Sends::AtOnce, Finishes::Never)
       .Records<T::随机事件组>("事件组", &T::随机事件::事件组,
@@ -107,13 +101,7 @@ void StoryRegistry::AddTownActions(engine::fsm::ActionRegistry& r) {
       .Event("已有天赋执行", &T::判断天赋::已有天赋执行)
       .Event("未有天赋执行", &T::判断天赋::未有天赋执行);
 
-  auto like = r.Add<T::增加好感度>("Fsm.Town.增加好感度", Host::Town, Sends::Nothing, Finishes::Never);
-  StoryFields::Partner(like).Int("增加的好感度", &T::增加好感度::增加的好感度);
-  auto dislike = r.Add<T::减少好感度>("Fsm.Town.减少好感度", Host::Town, Sends::Nothing, Finishes::Never);
-  StoryFields::Partner(dislike).Int("减少的好感度", &T::减少好感度::减少的好感度);
-  auto favour = r.Add<T::判断好感度>("Fsm.Town.判断好感度", Host::Town, Sends::AtOnce, Finishes::Never);
-  StoryFields::Partner(favour);
-  CompareAction::Fields(favour);
+  StoryFields::FavourActions<T::增加好感度, T::减少好感度, T::判断好感度>(r, "Fsm.Town.", Host::Town);
   r.Add<T::结局>("Fsm.Town.结局", Host::Town, Sends::Nothing, Finishes::Never).Int("结局id", &T::结局::结局id);
 
   r.Add<T::剧情标记设置>("Fsm.Town.剧情标记设置", Host::Town, Sends::Nothing, Finishes::Always)
