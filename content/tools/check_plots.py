@@ -12,7 +12,8 @@ whether it finishes, and checks what it can from the templates and the JSON tabl
 - Every event field with its transition in its state; transitions to existing states, no event
   twice, no transition that nothing in its state can send; `FINISHED` only where an action
   finishes and no button sends later; every state reachable from `start`.
-- Ids against the tables: loot items, equipment, achievements, talents, roles, enemies; qualities
+- Ids against the tables: loot items, equipment, achievements, talents, roles, enemies, buffs (by
+  their names in the buff table), endings; qualities
   with a pool of loot items (one at least) or of equipment (two at least: the last is never drawn).
 - No action after one that sends at once (it would never run).
 - The authoring rules of the town: the start state opens with the dialogue title, every state
@@ -29,8 +30,13 @@ whether it finishes, and checks what it can from the templates and the JSON tabl
   of the layer's own enemies only, each loss leading to a card without options; a random branch
   leading to a find (loot to the bag), a trap (减少金币) and nothing; a bottom-button state with
   both events; a continue point entered only from lone "继续" cards; gold or return power gained;
-  loot to the bag; layers 1-8 end with 流程图结束, layer 9 never does and ends after its boss on a
-  card without options; a state without a way out ends the layer or is a card without options;
+  loot to the bag; layers 1-8 end with 流程图结束, layer 9 never does and, read on after its boss
+  (its endings' special events and tests), comes to a card without options; a state without a way
+  out ends the layer or is a card without options; a special event has options (its window closes
+  only by one); 结局 names an ending row, and the ending with a partner (10102) only behind a true
+  team test; 获取成就 (which finishes only when it grants) is never what a FINISHED waits on;
+  marks compared only where they surely exist, in the abyss as in the town, and in the abyss
+  only marks that some layer sets;
   layer 1 opens on two captioned options, the first a fight with 251 and 252 whose win leads
   straight to a dialogue card.
 
@@ -126,6 +132,11 @@ for _i, _name in enumerate(ENEMY_SPECIES):
     ENEMY[_name + "_中"] = 233 + _i
     ENEMY[_name + "_弱"] = 251 + _i
 ABYSS_OPTION = {"按钮文本": ("text", OPT, None), "触发事件": ("event", REQ, None)}
+SOMETIMES = "sometimes"  # an action that finishes on some entries only
+BUFF_OBJECT = {"己方所有人": 0, "仅主角": 1, "仅伙伴": 2}
+# The buff's names are the buff table's (ids["buff_names"]).
+BUFF_FIELDS = {"Buff": (("member", "buff_names"), REQ, "buff"), "类别": (("member", BUFF_OBJECT), REQ, None)}
+TEAM_EVENTS = {"条件成立": ("event", REQ, None), "条件不成立": ("event", REQ, None)}
 ABYSS_ACTIONS = {
     "Fsm.Universal.判断天数": ACTIONS["Fsm.Universal.判断天数"],
     "Fsm.Universal.判断轮回数": ACTIONS["Fsm.Universal.判断轮回数"],
@@ -156,12 +167,43 @@ ABYSS_ACTIONS = {
     "Fsm.Abyss.流程图结束": ({}, None, False),
     "Fsm.Abyss.报告开始战斗": ({"怪物": (("members", ENEMY), REQ, "enemy"), "战斗胜利": ("event", REQ, None),
                           "战斗失败": ("event", REQ, None)}, "later", False),
+    "Fsm.Abyss.显示特殊事件对话框": ({"选项": (("records", ABYSS_OPTION), OPT, None)}, "later", False),
+    "Fsm.Abyss.给予物品到玩家背包": ({"物品id": ("int", REQ, "item"), "物品数量": ("int", REQ, None)}, None, False),
+    "Fsm.Abyss.给予装备到玩家背包": ({"装备id": ("int", REQ, "equip")}, None, False),
+    "Fsm.Abyss.给予装备到深渊背包": ({"装备id": ("int", REQ, "equip")}, None, False),
+    "Fsm.Abyss.增加属性": ({"人物": (("member", CHARACTER), REQ, "role"), "属性": (("member", ATTR), REQ, None),
+                        "增加的数值": ("int", REQ, None)}, None, False),
+    "Fsm.Abyss.减少属性": ({"人物": (("member", CHARACTER), REQ, "role"), "属性": (("member", ATTR), REQ, None),
+                        "减少的数值": ("int", REQ, None)}, None, False),
+    "Fsm.Abyss.判断属性": (dict(COMPARE, 人物=WHO, 属性=(("member", ATTR), REQ, None)), "now", False),
+    # It finishes only when it grants: never the one thing a state waits on.
+    "Fsm.Abyss.获取成就": ({"成就id": ("int", REQ, "ach")}, None, SOMETIMES),
+    "Fsm.Abyss.判断成就": (ACTIONS["Fsm.Town.判断成就"][0], "now", False),
+    "Fsm.Abyss.判断物品在玩家背包里的数量": (dict(COMPARE, 物品id=("int", REQ, "item")), "now", False),
+    "Fsm.Abyss.判断物品在深渊背包里的数量": (dict(COMPARE, 物品id=("int", REQ, "item")), "now", False),
+    "Fsm.Abyss.判断天赋": (ACTIONS["Fsm.Town.判断天赋"][0], "now", False),
+    "Fsm.Abyss.增加好感度": (ACTIONS["Fsm.Town.增加好感度"][0], None, False),
+    "Fsm.Abyss.减少好感度": (ACTIONS["Fsm.Town.减少好感度"][0], None, False),
+    "Fsm.Abyss.判断好感度": (ACTIONS["Fsm.Town.判断好感度"][0], "now", False),
+    "Fsm.Abyss.结算": ({"显示文本": ("text", REQ, None), "层数": ("int", REQ, None)}, None, False),
+    "Fsm.Abyss.结局": ({"结局id": ("int", REQ, "ending")}, None, False),
+    "Fsm.Abyss.剧情标记设置": (ACTIONS["Fsm.Town.剧情标记设置"][0], None, True),
+    "Fsm.Abyss.剧情标记自增": (ACTIONS["Fsm.Town.剧情标记自增"][0], None, True),
+    "Fsm.Abyss.剧情标记自减": (ACTIONS["Fsm.Town.剧情标记自减"][0], None, True),
+    "Fsm.Abyss.剧情标记是否存在": ACTIONS["Fsm.Town.剧情标记是否存在"],
+    "Fsm.Abyss.剧情标记判断": (ACTIONS["Fsm.Town.剧情标记判断"][0], "now", False),
+    "Fsm.Abyss.指定类型的所有人增加Buff": (BUFF_FIELDS, None, False),
+    "Fsm.Abyss.指定类型的随机一人增加Buff": (BUFF_FIELDS, None, False),
+    "Fsm.Abyss.指定类型的所有人去除Buff": (BUFF_FIELDS, None, False),
+    "Fsm.Abyss.队伍人数是否大于一": (TEAM_EVENTS, "now", False),
+    "Fsm.Abyss.判断某人是否在队伍中": (dict(TEAM_EVENTS, 人物=(("member", CHARACTER), REQ, "role")), "now", False),
 }
 HOSTS = {"Town": ACTIONS, "Abyss": ABYSS_ACTIONS}
 A_DIALOGUE, A_END, A_FIGHT, A_RANDOM = ("Fsm.Abyss.显示新的对话框", "Fsm.Abyss.流程图结束",
                                         "Fsm.Abyss.报告开始战斗", "Fsm.Abyss.随机事件")
 A_CONTINUE, A_BOTTOM, A_LAYER, A_DEPTH = ("Fsm.Abyss.继续探索", "Fsm.Abyss.设置底部所有按钮状态",
                                           "Fsm.Abyss.报告层数", "Fsm.Abyss.报告深度")
+A_SPECIAL, A_ENDING, A_TEAM = "Fsm.Abyss.显示特殊事件对话框", "Fsm.Abyss.结局", "Fsm.Abyss.队伍人数是否大于一"
 A_GAIN = {"Fsm.Abyss.增加金币", "Fsm.Abyss.增加回归之力"}
 A_LOOT = {"Fsm.Abyss.给予物品到深渊背包", "Fsm.Abyss.指定品质随机给予物品到深渊背包",
           "Fsm.Abyss.指定品质随机给予装备到深渊背包"}
@@ -177,7 +219,11 @@ LAYER_ENEMIES = {
 }
 TITLE, END, SPECIAL, DIALOGUE = ("Fsm.Town.设置对话框标题", "Fsm.Town.流程图结束",
                                  "Fsm.Town.特殊窗口", "Fsm.Town.设置显示文本")
-MARK_SETTERS = {"Fsm.Town.剧情标记设置", "Fsm.Town.剧情标记自增", "Fsm.Town.剧情标记自减"}
+MARK_SETTERS = {f"Fsm.{h}.{a}" for h in ("Town", "Abyss") for a in ("剧情标记设置", "剧情标记自增", "剧情标记自减")}
+MARK_HAS = {"Fsm.Town.剧情标记是否存在", "Fsm.Abyss.剧情标记是否存在"}
+MARK_COMPARE = {"Fsm.Town.剧情标记判断", "Fsm.Abyss.剧情标记判断"}
+# The ending that needs a partner beside 星云, offered only behind a true team test.
+PARTNER_ENDING = 10102
 MIN_COST, MAX_COST = 5, 20
 
 
@@ -221,6 +267,7 @@ def quality_pools(rows):
 def load_ids(content):
     items, equips = load_rows(content, "JsonL2/goods/guwu"), load_rows(content, "JsonL2/goods/equip")
     item_pools, equip_pools = quality_pools(items), quality_pools(equips)
+    buffs = load_rows(content, "JsonL2/goods/buff")
     milestones = {}
     for n in LAYERS:
         path = f"Json/abyss/layer_{n}"
@@ -233,6 +280,9 @@ def load_ids(content):
             "talent": load_keys(content, "JsonL2/goods/talent"),
             "role": load_keys(content, "JsonL2/Character/role"),
             "enemy": load_keys(content, "JsonL2/Character/enemy"),
+            "buff": {int(row["Key"]) for row in buffs},
+            "buff_names": {row["Name"]: int(row["Key"]) for row in buffs},
+            "ending": load_keys(content, "JsonL2/end/Task"),
             "layer": load_keys(content, "JsonL2/Place/location") & set(LAYERS),
             "item_quality": {q for q, n in item_pools.items() if n >= 1},
             "equip_quality": {q for q, n in equip_pools.items() if n >= 2},
@@ -291,7 +341,7 @@ def check_value(report, ids, kind, extra, value, where, events):
                 report.error(where, f"member {number}: no row in the {extra} table")
         return members
     if kind[0] == "member":
-        names = kind[1]
+        names = ids[kind[1]] if isinstance(kind[1], str) else kind[1]
         if isinstance(value, str):
             if value not in names:
                 report.error(where, "no such member")
@@ -301,12 +351,16 @@ def check_value(report, ids, kind, extra, value, where, events):
             number = value
             if number not in names.values():
                 report.warning(where, "no such member number")
+                if extra and extra != "role" and number not in ids[extra]:
+                    report.error(where, f"no row in the {extra} table")
                 return None
         else:
             report.error(where, "not a member name or number")
             return None
         if extra == "role" and number != 99 and number not in ids["role"]:
             report.error(where, "no row in the role table")
+        elif extra and extra != "role" and number not in ids[extra]:
+            report.error(where, f"no row in the {extra} table")
         return number
     raise AssertionError(kind)
 
@@ -359,12 +413,12 @@ def successors(state):
     return [t.get("to") for t in state.get("transitions") or []]
 
 
-def check_marks(report, name, states, start, compared):
-    """A compared mark must exist on every way to its comparison: set before, or its existence
-    tested true on the way in. Data flow over the states: marks surely set on entry."""
+def surely_on_entry(states, start, initial, ways):
+    """Forward data flow over the states: what holds on entering each state by every way in from
+    the start (None: never entered). `ways(state, entry)` yields (target, what holds on that way);
+    two ways meet by `&` (sets: the marks on both; bools: both true)."""
     known = {s["name"]: None for s in states}
-    known[start] = set()
-    by_name = {s["name"]: s for s in states}
+    known[start] = initial
     changed = True
     while changed:
         changed = False
@@ -372,20 +426,29 @@ def check_marks(report, name, states, start, compared):
             entry = known[state["name"]]
             if entry is None:
                 continue
-            for event, to, surely in leaving(state, entry):
+            for to, surely in ways(state, entry):
                 if to not in known:
                     continue
                 old = known[to]
-                new = set(surely) if old is None else old & surely
+                new = surely if old is None else old & surely
                 if new != old:
                     known[to] = new
                     changed = True
+    return known
+
+
+def check_marks(report, name, states, start, compared, registered=ACTIONS):
+    """A compared mark must exist on every way to its comparison: set before, or its existence
+    tested true on the way in."""
+    known = surely_on_entry(states, start, set(), lambda state, entry: (
+        (to, set(surely)) for _, to, surely in leaving(state, entry, registered)))
+    by_name = {s["name"]: s for s in states}
     for (state_name, mark) in compared:
         entry = known.get(state_name)
         state = by_name[state_name]
         before = set(entry or ())
         for action in state.get("actions") or []:
-            if action.get("action") == "Fsm.Town.剧情标记判断":
+            if action.get("action") in MARK_COMPARE:
                 if action.get("标记名") == mark and mark not in before:
                     report.error(where_of(name, state_name), f'mark "{mark}" compared where it may not exist')
                 break
@@ -393,7 +456,7 @@ def check_marks(report, name, states, start, compared):
                 before.add(action.get("标记名"))
 
 
-def leaving(state, entry):
+def leaving(state, entry, registered=ACTIONS):
     """Yields (event, target, marks surely set) for each way out of a state."""
     targets = {t.get("event"): t.get("to") for t in state.get("transitions") or []}
     marks = set(entry)
@@ -401,14 +464,14 @@ def leaving(state, entry):
         kind = action.get("action")
         if kind in MARK_SETTERS:
             marks.add(action.get("标记名"))
-        if kind == "Fsm.Town.剧情标记是否存在":
+        if kind in MARK_HAS:
             yes, no = action.get("条件成立执行"), action.get("条件不成立执行")
             if yes in targets:
                 yield yes, targets[yes], marks | {action.get("标记名")}
             if no in targets:
                 yield no, targets[no], set(marks)
             return
-        if kind in ACTIONS and ACTIONS[kind][1] == "now":
+        if kind in registered and registered[kind][1] == "now":
             break
     for event, to in targets.items():
         yield event, to, set(marks)
@@ -467,9 +530,10 @@ def check_template(report, ids, name, text, used, host="Town", layer=None):
     for state in states:
         if state["name"] not in reached:
             report.error(where_of(name, state["name"]), "unreachable from the start")
-    if host == "Town":
-        check_marks(report, name, states, start, compared)
-    elif layer is not None:
+    check_marks(report, name, states, start, compared, HOSTS[host])
+    if host == "Abyss":
+        check_partner_ending(report, name, states, start)
+    if host == "Abyss" and layer is not None:
         check_layer(report, ids, name, layer, states, start)
 
 
@@ -477,7 +541,7 @@ def sends_of(registered, kind, action):
     """What an action can send: "now", "later" or None; a dialogue card without options and bottom
     buttons without events send nothing."""
     sends = registered[kind][1] if kind in registered else None
-    if kind == A_DIALOGUE and not action.get("选项"):
+    if kind in (A_DIALOGUE, A_SPECIAL) and not action.get("选项"):
         return None
     if kind == A_BOTTOM and not (action.get("继续探索事件") or action.get("探索周围事件")):
         return None
@@ -507,7 +571,7 @@ def check_state(report, ids, name, state, names, used, compared, is_start, host=
         if to not in names:
             report.error(where_of(name, sname), f'transition "{event}" to unknown state "{to}"')
         targets[event] = to
-    events, finishes, later, sends_or_finishes = [], False, False, False
+    events, finishes, sometimes, later, sends_or_finishes = [], False, False, False, False
     kinds, registered, at_once = [], HOSTS[host], None
     for index, action in enumerate(actions, 1):
         kind = action.get("action") if isinstance(action, dict) else None
@@ -534,20 +598,27 @@ def check_state(report, ids, name, state, names, used, compared, is_start, host=
             if event not in targets:
                 report.error(where_of(name, sname, index, kind), f'event "{event}" has no transition')
         events += own
-        finishes |= fin
+        finishes |= fin is True
+        sometimes |= fin == SOMETIMES
         later |= sends == "later"
-        sends_or_finishes |= bool(sends) or fin
+        sends_or_finishes |= bool(sends) or fin is True
         if kind == DIALOGUE:
             check_options(report, values, where_of(name, sname, index, kind))
-        if kind in (DIALOGUE, A_DIALOGUE) and not description:
+        if kind in (DIALOGUE, A_DIALOGUE, A_SPECIAL) and not description:
             report.error(where_of(name, sname, index, kind), "a dialogue without a description")
         if kind == A_DIALOGUE and "选项" not in action:
             report.error(where_of(name, sname, index, kind), "a dialogue card without its option list")
-        if kind == "Fsm.Town.剧情标记判断":
+        if kind == A_SPECIAL and not action.get("选项"):
+            report.error(where_of(name, sname, index, kind), "a special event without options: its window "
+                                                             "would never close")
+        if kind in MARK_COMPARE:
             compared.append((sname, action.get("标记名")))
     for event in targets:
         if event == "FINISHED":
-            if not finishes:
+            if not finishes and sometimes:
+                report.error(where_of(name, sname), "FINISHED waits on Fsm.Abyss.获取成就 alone, which finishes "
+                                                    "only when it grants the achievement")
+            elif not finishes:
                 report.error(where_of(name, sname), "FINISHED where no action finishes")
             elif later:
                 report.error(where_of(name, sname), "FINISHED beside a dialogue that sends later")
@@ -669,7 +740,8 @@ def check_layer(report, ids, name, n, states, start):
 
 
 def ends_on_card(state_name, by_name, seen=None):
-    """Whether the lone "继续" cards from this state lead to a card without options."""
+    """Whether the story read on from this state, without another fight, comes to a card without
+    options (an ending's card, or one that leaves the player to go home)."""
     seen = seen or set()
     state = by_name.get(state_name)
     if state is None or state_name in seen:
@@ -677,9 +749,28 @@ def ends_on_card(state_name, by_name, seen=None):
     seen.add(state_name)
     if is_dead_end(state):
         return True
-    nexts = [t.get("to") for t in state.get("transitions") or []
-             if any(lone_continue(a) == t.get("event") for a in state.get("actions") or [])]
-    return any(ends_on_card(to, by_name, seen) for to in nexts)
+    if any(a.get("action") == A_FIGHT for a in state.get("actions") or [] if isinstance(a, dict)):
+        return False
+    return any(ends_on_card(to, by_name, seen) for to in successors(state))
+
+
+def check_partner_ending(report, name, states, start):
+    """The ending that needs a partner is offered only where every way in passed a true team test
+    (队伍人数是否大于一 or 判断某人是否在队伍中)."""
+    team_tests = {A_TEAM, "Fsm.Abyss.判断某人是否在队伍中"}
+
+    def ways(state, here):
+        proven = {a.get("条件成立") for a in state.get("actions") or []
+                  if isinstance(a, dict) and a.get("action") in team_tests}
+        return ((t.get("to"), here or t.get("event") in proven) for t in state.get("transitions") or [])
+
+    partner = surely_on_entry(states, start, False, ways)
+    for state in states:
+        for index, action in enumerate(state.get("actions") or [], 1):
+            if isinstance(action, dict) and action.get("action") == A_ENDING and \
+                    action.get("结局id") == PARTNER_ENDING and partner[state["name"]] is False:
+                report.error(where_of(name, state["name"], index, A_ENDING, "结局id", PARTNER_ENDING),
+                             f"the ending with a partner, where no {A_TEAM} proved one is in the team")
 
 
 def check_random_branch(report, name, branches, acts, target):
@@ -724,7 +815,8 @@ def district_rows(content):
 
 SELF_TEST_IDS = {"item": {3101}, "equip": {6001}, "ach": {5001}, "talent": {1001}, "role": {100, 101},
                  "enemy": {200, 233, 251, 252, 255}, "layer": set(LAYERS), "item_quality": {1, 2},
-                 "equip_quality": {1}, "milestones": {1: [20, 40, 60, 80, 100],
+                 "equip_quality": {1}, "buff": {4001}, "buff_names": {"中毒": 4001},
+                 "ending": {10100, 10102}, "milestones": {1: [20, 40, 60, 80, 100],
                                                       9: [2300, 2400, 2500, 2600, 2700]}}
 
 
@@ -764,7 +856,7 @@ def self_test_layer():
 
     return {"host": "Abyss", "start": "入口", "states": [
         st("入口", [{"action": A_LAYER, "层数": 1}, depth(20), {"action": A_BOTTOM, "是否显示": "全部显示"},
-                  card(("迎战", "战"), ("绕开", "绕"))],
+                  {"action": "Fsm.Abyss.获取成就", "成就id": 5001}, card(("迎战", "战"), ("绕开", "绕"))],
            ("战", "初战"), ("绕", "绕行")),
         st("初战", [card(), fight(251, "钩尾荆棘兽_弱")], ("胜", "胜利"), ("败", "败北")),
         st("胜利", [lone()], ("继续", "岔路")),
@@ -779,14 +871,25 @@ def self_test_layer():
         st("陷阱", [lone(), {"action": "Fsm.Abyss.减少金币", "数值": 5}], ("继续", "遭遇")),
         st("无果", [lone()], ("继续", "遭遇")),
         st("遭遇", [depth(60), card(("迎战", "战"))], ("战", "战斗二")),
-        st("战斗二", [card(), fight(233)], ("胜", "歇脚"), ("败", "败北")),
-        st("歇脚", [depth(80), lone()], ("继续", "启程")),
+        st("战斗二", [card(), fight(233)], ("胜", "奇遇"), ("败", "败北")),
+        st("奇遇", [{"action": A_SPECIAL, "选项": [{"按钮文本": "看看", "触发事件": "看"}, {"触发事件": "走"},
+                                                 {"按钮文本": "同伴", "触发事件": "伴"}]}],
+           ("看", "标记"), ("走", "歇脚"), ("伴", "同伴")),
+        st("标记", [{"action": "Fsm.Abyss.剧情标记是否存在", "标记名": "猫", "条件成立执行": "有", "条件不成立执行": "无"}],
+           ("有", "比较"), ("无", "歇脚")),
+        st("比较", [{"action": "Fsm.Abyss.剧情标记判断", "标记名": "猫", "运算符": "大于等于", "数值": 1,
+                    "条件成立执行": "多", "条件不成立执行": "少"}], ("多", "歇脚"), ("少", "歇脚")),
+        st("同伴", [{"action": A_TEAM, "条件成立": "有", "条件不成立": "无"}], ("有", "同行"), ("无", "歇脚")),
+        st("同行", [card(), {"action": A_ENDING, "结局id": 10102}]),
+        st("歇脚", [depth(80), lone(), {"action": "Fsm.Abyss.指定类型的所有人增加Buff", "Buff": "中毒",
+                                        "类别": "己方所有人"}], ("继续", "启程")),
         st("启程", [{"action": A_CONTINUE, "继续的事件": "走"}], ("走", "首领")),
         st("首领", [card(("迎战", "战"))], ("战", "首领战")),
         st("首领战", [card(), fight(200)], ("胜", "倒下"), ("败", "败北")),
         st("倒下", [depth(100), lone(),
                    {"action": "Fsm.Abyss.指定品质随机给予物品到深渊背包", "随机物品组": [{"物品品质": 2, "物品数量": 2}]},
-                   {"action": "Fsm.Abyss.指定品质随机给予装备到深渊背包", "装备id": 1}], ("继续", "下一层")),
+                   {"action": "Fsm.Abyss.指定品质随机给予装备到深渊背包", "装备id": 1},
+                   {"action": "Fsm.Abyss.剧情标记自增", "标记名": "猫"}], ("继续", "下一层")),
         st("下一层", [{"action": A_END}]),
         st("败北", [card()])]}
 
@@ -831,7 +934,7 @@ def self_test():
         ("abyss stuck", lambda d: state(d, "败北").update(actions=[{"action": "Fsm.Abyss.增加金币", "数值": 1}]),
          'state "败北": a state without a way out that neither ends the layer'),
         ("abyss option list", lambda d: act(d, "初战", 0).pop("选项"), "a dialogue card without its option list"),
-        ("abyss first card", lambda d: act(d, "入口", 3)["选项"][1].update(按钮文本=""), "the first card does not have two captioned options"),
+        ("abyss first card", lambda d: act(d, "入口", 4)["选项"][1].update(按钮文本=""), "the first card does not have two captioned options"),
         ("abyss unbound buttons", lambda d: [act(d, "岔路", 2).pop(k) for k in ("继续探索事件", "探索周围事件")],
          'state "岔路": no action sends or finishes: the state stays open'),
         ("abyss no way home", lambda d: act(d, "入口", 2).update(是否显示="仅探索周围和继续探索"), 'the start state does not show "返回小镇"'),
@@ -839,6 +942,17 @@ def self_test():
         ("abyss first win", lambda d: to(d, "初战", "胜", "岔路"), "the first fight's win does not lead to a dialogue card"),
         ("abyss 9 end", lambda d: None, "layer 9 ends with Fsm.Abyss.流程图结束"),
         ("abyss host", lambda d: d.update(host="Town"), 'host "Town" where the Abyss host loads it'),
+        ("abyss special options", lambda d: act(d, "奇遇", 0).update(选项=[]), "a special event without options"),
+        ("abyss ending row", lambda d: act(d, "同行", 1).update(结局id=10999), "value 10999: no row in the ending table"),
+        ("abyss partner ending", lambda d: to(d, "奇遇", "伴", "同行"), 'state "同行", action 2 "Fsm.Abyss.结局", '
+         'field "结局id", value 10102: the ending with a partner, where no Fsm.Abyss.队伍人数是否大于一 proved one'),
+        ("abyss mark", lambda d: to(d, "奇遇", "看", "比较"), 'state "比较": mark "猫" compared where it may not exist'),
+        ("abyss buff name", lambda d: act(d, "歇脚", 2).update(Buff="毒"), 'field "Buff", value "毒": no such member'),
+        ("abyss buff row", lambda d: act(d, "歇脚", 2).update(Buff=4002), 'value 4002: no row in the buff table'),
+        ("abyss achievement alone", lambda d: d["states"].append(
+            {"name": "授勋", "actions": [{"action": "Fsm.Abyss.获取成就", "成就id": 5001}],
+             "transitions": [{"event": "FINISHED", "to": "下一层"}]}) or to(d, "奇遇", "走", "授勋"),
+         'state "授勋": FINISHED waits on Fsm.Abyss.获取成就 alone'),
     ]
     cases = [  # (what it breaks, change, the line it must give)
         ("nothing", lambda d: None, None),
@@ -889,8 +1003,39 @@ def self_test():
         if not ok:
             missed += 1
             print(f"self-test {what}: expected {expected}, got:\n{got or '(nothing)'}")
-    print(f"self-test: {len(cases) + len(abyss) - missed} of {len(cases) + len(abyss)} cases passed")
+    # Across layers: a mark compared on one layer that no layer sets.
+    report = Report(quiet=True)
+    layer = self_test_layer()
+    check_layer_marks(report, {"Plot/Abyss/AbyssLevel1": layer})
+    mark_state = next(s for s in layer["states"] if s["name"] == "比较")
+    mark_state["actions"][0]["标记名"] = "狗"
+    check_layer_marks(report, {"Plot/Abyss/AbyssLevel1": layer, "Plot/Abyss/AbyssLevel2": self_test_layer()})
+    expected = 'action 1 "Fsm.Abyss.剧情标记判断", field "标记名", value "狗": no abyss layer\'s story sets this mark'
+    layers_ok = len(report.lines) == 1 and expected in report.lines[0]
+    if not layers_ok:
+        missed += 1
+        print(f"self-test abyss marks across layers: expected {expected!r}, got:\n" + "\n".join(report.lines))
+    total = len(cases) + len(abyss) + 1
+    print(f"self-test: {total - missed} of {total} cases passed")
     return 1 if missed else 0
+
+
+def check_layer_marks(report, stories):
+    """A mark compared in a layer is set by some layer (the abyss's marks last the whole run, so
+    any layer may set it); stories: name to parsed template."""
+    set_marks, compares = set(), []
+    for name, doc in stories.items():
+        for state in doc.get("states") or [] if isinstance(doc, dict) else []:
+            for index, action in enumerate(state.get("actions") or [] if isinstance(state, dict) else [], 1):
+                kind = action.get("action") if isinstance(action, dict) else None
+                if kind in MARK_SETTERS:
+                    set_marks.add(action.get("标记名"))
+                elif kind == "Fsm.Abyss.剧情标记判断":
+                    compares.append((name, state.get("name"), index, kind, action.get("标记名")))
+    for name, state, index, kind, mark in compares:
+        if mark not in set_marks:
+            report.error(where_of(name, state, index, kind, "标记名", mark),
+                         "no abyss layer's story sets this mark, so the test would always compare 0")
 
 
 def check_abyss(report, ids, folder):
@@ -898,10 +1043,17 @@ def check_abyss(report, ids, folder):
     found = 0
     layers = {f"AbyssLevel{n}": n for n in LAYERS}
     names = sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json")) if os.path.isdir(folder) else []
+    stories = {}
     for stem in names:
         found += 1
         with open(os.path.join(folder, stem + ".json"), encoding="utf-8") as f:
-            check_template(report, ids, "Plot/Abyss/" + stem, f.read(), set(), "Abyss", layers.get(stem))
+            text = f.read()
+        check_template(report, ids, "Plot/Abyss/" + stem, text, set(), "Abyss", layers.get(stem))
+        if stem in layers:
+            try:
+                stories["Plot/Abyss/" + stem] = json.loads(text)
+            except json.JSONDecodeError:
+                pass  # reported above
         if stem not in layers:
             report.warning("Plot/Abyss/" + stem, "no layer loads this template")
     for stem, n in layers.items():
@@ -909,6 +1061,7 @@ def check_abyss(report, ids, folder):
             report.error(f"Plot/Abyss/{stem}", f"no template: layer {n} cannot start")
         if n not in ids["layer"]:
             report.error(f"JsonL2/Place/location, row {n}", f"layer {n} has no location row")
+    check_layer_marks(report, stories)
     return found
 
 

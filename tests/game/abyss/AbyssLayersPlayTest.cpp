@@ -1,7 +1,8 @@
 // The nine layer stories of the game's content, each played from its start on the whole scene as a
-// player would: the first option of every card (or, on the other way down, the last one), the
-// bottom buttons the story binds, the screen's continue button, fights won with the lowest draws,
-// on the virtual clock.
+// player would: the first option of every card and special event (or, on the other way down, the
+// last one), the bottom buttons the story binds, the screen's continue button, fights won with the
+// lowest draws, on the virtual clock (AbyssPlayFixture). The last layer's ending choice is left
+// open: AbyssEndingsPlayTest plays its endings.
 #include <array>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/events/EventManager.h"
 #include "game/state/GameSaveAbyss.h"
 #include "game/state/GameSavePlayer.h"
+#include "tests/game/abyss/AbyssPlayFixture.h"
 #include "tests/game/battle/BattleLoopFixture.h"
 #include "tests/game/flow/GameSceneTest.h"
 
@@ -46,13 +48,6 @@ const std::array<Layer, 9> kLayers{{
     {"第九层", "奈落之底", {2300, 2400, 2500, 2600, 2700}},
 }};
 
-// Counts the fights the battle engine ends, and how many of them were won.
-struct Fights {
-  int won = 0;
-  int lost = 0;
-  void End(const Battle::BattleManager::BattleEndEvent& e) { ++(e.BattleIsWin ? won : lost); }
-};
-
 // What one layer's play saw: every depth caption in order, with the saved deepest layer and depth
 // at the moment the caption changed.
 struct Seen {
@@ -64,62 +59,12 @@ struct Seen {
   std::vector<int> savedDepth;
 };
 
-// Which option of each card the player takes, and which bound bottom button first: the first and
-// "探索周围", or the last and "继续探索".
-enum class Way { First, Last };
-
-class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInterface<std::tuple<int, Way>> {
+class AbyssLayersPlayTest : public AbyssPlayFixture, public ::testing::WithParamInterface<std::tuple<int, Way>> {
  protected:
-  AbyssLayersPlayTest() : GameSceneTest(GAME_CONTENT_DIR) {}
-  void SetUp() override {
-    GameSceneTest::SetUp();
-    For(5000);  // the start-up: tables, save, scene wiring
-    abyss = e.GetScene().Find("Canvas/Abyss")->GetComponent<UI::Abyss>();
-    bm = abyss->battleManager.Get();
-    // 星云 alone, strong enough that every fight is over in a few blows and a layer's curse
-    // steps never spend his 抗压.
-    using A = Battle::BattleAttr;
-    for (A attr : {A::PH, A::CP, A::AGI, A::PR, A::FC}) Data::GameSave::Player::PushEventPoint(attr, 5000);
-    Battle::Display::RefPlayer();
-    previous = engine::Random::Install(std::make_unique<LowestDraws>());
-    EventManager::Register(&fights, &Fights::End);
-  }
-  void TearDown() override {
-    EventManager::Unregister(&fights, &Fights::End);
-    engine::Random::Install(std::move(previous));
-    Battle::Display::Player = Battle::Figure{};
-    GameSceneTest::TearDown();
-  }
-
-  // The first (or last) shown option button of the newest card, or null.
-  engine::Button* Option(Way way) {
-    UI::AbyssMsgCard* card = abyss->_lastMsgCard.Get();
-    engine::Button* found = nullptr;
-    if (!card || !card->buttonGroup) return found;
-    for (std::size_t i = 0; i < card->buttonGroup->ChildCount(); ++i) {
-      engine::GameObject* child = card->buttonGroup->Child(i);
-      auto* option = child->GetComponent<UI::AbyssSelectButton>();
-      if (!child->ActiveSelf() || !option || !option->selfBtn) continue;
-      found = option->selfBtn.Get();
-      if (way == Way::First) break;
-    }
-    return found;
-  }
-  // A bottom button the story bound, or null.
-  engine::Button* BoundBottomButton(Way way) {
-    engine::Button* right = abyss->bottomBtnRight.Get();
-    engine::Button* centre = abyss->bottomBtnCenter.Get();
-    for (engine::Button* b : way == Way::First ? std::array{right, centre} : std::array{centre, right})
-      if (b && b->Owner().ActiveSelf() && b->ListenerCount() > 0) return b;
-    return nullptr;
-  }
-
   // Starts an expedition on layer n and plays until the layer below starts or nothing is left to
   // press; the captions seen on the way go into `seen`.
   void Play(int n, Way way) {
-    abyss->Window();
-    abyss->Init(n);
-    abyss->Open();
+    Start(n);
     std::string depth;
     int idle = 0;
     for (int step = 0; step < 4000 && idle < 50; ++step) {
@@ -137,26 +82,11 @@ class AbyssLayersPlayTest : public GameSceneTest, public ::testing::WithParamInt
       }
       if (abyss->_nowLayer != n) return;
       ++idle;
-      if (bm->_battleStatus) {
-        idle = 0;
-      } else if (engine::Button* option = Option(way)) {
-        option->Click();
-        idle = 0;
-      } else if (engine::Button* bottom = BoundBottomButton(way)) {
-        bottom->Click();
-        idle = 0;
-      } else if (abyss->NextEvent) {
-        abyss->next->Click();
-        idle = 0;
-      }
+      if (Press(way)) idle = 0;
     }
   }
 
-  UI::Abyss* abyss = nullptr;
-  Battle::BattleManager* bm = nullptr;
-  Fights fights;
   Seen seen;
-  std::unique_ptr<engine::RandomSource> previous;
 };
 
 TEST_P(AbyssLayersPlayTest, ALayerReportsItselfAndItsFiveMilestonesAndLeadsToTheNext) {
