@@ -66,6 +66,7 @@ void StoryRegistry::AddLookups(engine::fsm::ActionRegistry& registry) {
            (fits(id) && JsReader::RoleFigureList.Contains(key(id)));
   });
   ids.Add("enemy", "enemy", [=](std::int64_t id) { return fits(id) && JsReader::RoleEnemyList.Contains(key(id)); });
+  ids.Add("ending", "ending", [=](std::int64_t id) { return fits(id) && JsReader::EndTimeTables.Contains(key(id)); });
   ids.Add("buff", "buff", [=](std::int64_t id) { return fits(id) && JsReader::BuffTableList.Contains(key(id)); });
   ids.Add("layer", "abyss layer (1 to 9)", [](std::int64_t id) { return id >= 1 && id <= UI::Abyss::LastLayer; });
   ids.Add("item quality", "quality with loot items", [=](std::int64_t q) {

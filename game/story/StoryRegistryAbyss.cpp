@@ -198,7 +198,7 @@ void StoryRegistry::AddAbyssActions(engine::fsm::ActionRegistry& r) {
   r.Add<A::结算>("Fsm.Abyss.结算", Host::Abyss, Sends::Nothing, Finishes::Never)
       .Text("显示文本", &A::结算::显示文本)
       .Int("层数", &A::结算::层数);
-  r.Add<A::结局>("Fsm.Abyss.结局", Host::Abyss, Sends::Nothing, Finishes::Never).Int("结局id", &A::结局::结局id);
+  r.Add<A::结局>("Fsm.Abyss.结局", Host::Abyss, Sends::Nothing, Finishes::Never).Int("结局id", &A::结局::结局id).Ids("ending");
 
   auto set = r.Add<A::剧情标记设置>("Fsm.Abyss.剧情标记设置", Host::Abyss, Sends::Nothing, Finishes::Always);
   MarkName(set).Int("标记数", &A::剧情标记设置::标记数);

@@ -102,7 +102,7 @@ void StoryRegistry::AddTownActions(engine::fsm::ActionRegistry& r) {
       .Event("未有天赋执行", &T::判断天赋::未有天赋执行);
 
   StoryFields::FavourActions<T::增加好感度, T::减少好感度, T::判断好感度>(r, "Fsm.Town.", Host::Town);
-  r.Add<T::结局>("Fsm.Town.结局", Host::Town, Sends::Nothing, Finishes::Never).Int("结局id", &T::结局::结局id);
+  r.Add<T::结局>("Fsm.Town.结局", Host::Town, Sends::Nothing, Finishes::Never).Int("结局id", &T::结局::结局id).Ids("ending");
 
   r.Add<T::剧情标记设置>("Fsm.Town.剧情标记设置", Host::Town, Sends::Nothing, Finishes::Always)
       .Text("标记名", &T::剧情标记设置::标记名)

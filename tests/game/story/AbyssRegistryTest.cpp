@@ -106,6 +106,7 @@ TEST_F(AbyssRegistryTest, TheStorysOtherActionsTheirDefaultsBuffsAndWhichMayFini
   Sys::JsReader::RoleFigureList.TryAdd(101, {});
   Sys::JsReader::AchTable.TryAdd(5001, {});
   Sys::JsReader::BuffTableList.TryAdd(4004, {});
+  Sys::JsReader::EndTimeTables.TryAdd(10100, {});
   const std::string at = "Plot/T, state \"A\", action 1 ";
   const std::string yesNo = R"(, "条件成立执行": "是", "条件不成立执行": "否"})";
   const std::string yesNoEvents = R"({"event": "是", "to": "A"}, {"event": "否", "to": "A"})";
@@ -135,6 +136,8 @@ TEST_F(AbyssRegistryTest, TheStorysOtherActionsTheirDefaultsBuffsAndWhichMayFini
       {R"({"action": "Fsm.Abyss.剧情标记是否存在", "标记名": "喵")" + yesNo, yesNoEvents + ", " + finished,
        R"(Plot/T, state "A", transition "FINISHED": no action of the state can finish)"},
       {R"({"action": "Fsm.Abyss.结局", "结局id": 10100})", "", ""},
+      {R"({"action": "Fsm.Abyss.结局", "结局id": 10199})", "",
+       at + R"("Fsm.Abyss.结局", field "结局id", value 10199: no ending has this id)"},
       {R"({"action": "Fsm.Abyss.结算", "显示文本": "第一层", "层数": 1})", "", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Check(c.action, c.events), c.finding) << c.action;
