@@ -1,6 +1,7 @@
 // The abyss's story tests: what each compares or asks (money, the unit's base values, the player's
 // inventory, favour, the abyss's own marks, talents, achievements, the line-up), their warnings, and
 // which of them finish.
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -127,6 +128,11 @@ TEST_F(AbyssTestsActionsTest, MarksAreTheAbyssesAndTheirChangesFinish) {
       {R"({"action": "Fsm.Abyss.剧情标记设置", "标记名": "喵", "标记数": 7})", "喵", 7},
       {R"({"action": "Fsm.Abyss.剧情标记自减", "标记名": "喵"})", "喵", 6},
       {R"({"action": "Fsm.Abyss.剧情标记自减", "标记名": "汪"})", "汪", -1},
+      // A saved mark at the int range's bounds stays there.
+      {R"({"action": "Fsm.Abyss.剧情标记设置", "标记名": "顶", "标记数": 2147483647})", "顶", INT_MAX},
+      {R"({"action": "Fsm.Abyss.剧情标记自增", "标记名": "顶"})", "顶", INT_MAX},
+      {R"({"action": "Fsm.Abyss.剧情标记设置", "标记名": "底", "标记数": -2147483648})", "底", INT_MIN},
+      {R"({"action": "Fsm.Abyss.剧情标记自减", "标记名": "底"})", "底", INT_MIN},
   };
   for (const Step& step : steps) {
     Finishing(step.action);
