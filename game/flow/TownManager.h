@@ -14,7 +14,10 @@
 
 namespace UI {
 class DayWindow;
+class GiftAndFoodShop;
 class PlayerBackpack;
+class Shop;
+class Team;
 }
 
 // The town screen: the player's status labels, the day, the next-day and energy-ad buttons, the
@@ -43,6 +46,10 @@ class TownManager : public engine::Behaviour {
   engine::Ref<engine::Button> addEnergyBtn;
   engine::Ref<UI::PlayerBackpack> playerBackpack;
   engine::Ref<UI::DayWindow> dayWindow;
+  // The party window, the equipment shop and the gift and food shop.
+  engine::Ref<UI::Team> team;
+  engine::Ref<UI::Shop> shop;
+  engine::Ref<UI::GiftAndFoodShop> giftAndFoodShopWindow;
   // The parent of the map buttons.
   engine::Ref<engine::GameObject> placeAvatar;
   // The map buttons in the order the days switch them on, and the markers of unvisited places.
