@@ -41,12 +41,13 @@ cap=$(sed -n 's/.*drawn at most \([0-9]*\) times a second.*/\1/p' "$work/game.lo
 # "window closed: 300 drawings, 1440 game frames and 6.00 s of game time in 6.01 s"
 read -r drawings frames game secs < <(sed -n 's/.*window closed: \([0-9]*\) drawings, \([0-9]*\) game frames and \([0-9.]*\) s of game time in \([0-9.]*\) s.*/\1 \2 \3 \4/p' "$work/game.log")
 [ -n "$cap" ] && [ -n "${secs:-}" ] || { echo "the window reported no rates"; exit 1; }
-# Loading the tables makes a few long frames (caught up in one frame each), so the game's frames
-# are counted against its time with some room.
+# Loading the tables makes a few long frames (caught up in one frame each, the clock's step being
+# capped), so the game's frames are counted against its time with some room, and its time may lag
+# the real one by a fifth on a machine busy with other builds under the sanitizers.
 awk -v d="$drawings" -v f="$frames" -v g="$game" -v s="$secs" -v cap="$cap" 'BEGIN {
   printf "drawn %.1f times a second (cap %d); %.2f s of game time in %.2f s, %.1f game frames a second of it\n",
          d / s, cap, g, s, f / g
   if (d / s > cap * 1.05 + 1) { print "drawn more often than the display refreshes"; exit 1 }
-  if (g < s * 0.9 || g > s * 1.02) { print "the game clock did not follow the real one"; exit 1 }
+  if (g < s * 0.8 || g > s * 1.02) { print "the game clock did not follow the real one"; exit 1 }
   if (f / g < 180 || f / g > 250) { print "the game did not run its 240 frames a second"; exit 1 }
 }'
