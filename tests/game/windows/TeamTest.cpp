@@ -146,7 +146,7 @@ TEST_F(TeamTest, FavourTiersShowTheirBonusFromTheirThreshold) {
   }
 }
 
-TEST_F(TeamTest, AttrAppendJoinsSignedPercentagesAndBlockShowsAsPercent) {
+TEST_F(TeamTest, AttrAppendJoinsSignedPercentagesInMapOrder) {
   const auto& names = Battle::Base::AttrName;
   EXPECT_EQ(UI::Team::AttrAppend({{Battle::BattleAttr::AP, 0.1}, {Battle::BattleAttr::DF, -0.05}}),
             *names.Find(Battle::BattleAttr::AP) + " 增加 10%," + *names.Find(Battle::BattleAttr::DF) + " 减少 -5%");
