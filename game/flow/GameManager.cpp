@@ -28,6 +28,7 @@
 #include "game/ui/ExceptionHandler.h"
 #include "game/ui/LoadDataWindow.h"
 #include "game/ui/ExceptionWindow.h"
+#include "game/windows/Team.h"
 #include "game/ui/LoginWindow.h"
 #include "game/ui/MsgDialog.h"
 #include "game/ui/SettingWindow.h"
@@ -216,11 +217,12 @@ engine::Task<> GameManager::EntrySteps() {
     login.Open();
     ui.FadeInWindow(Need(ui.main, "开始菜单"));
   } else {
-    // A run in progress: the town of the saved day. (The party window's talents and lists join here
-    // with the team window.)
+    // A run in progress: the town of the saved day.
+    if (teamManager) teamManager->RefTalent();
     if (startManger) startManger->Close();
     Need(townManager, "小镇界面").Open();
     InTown();
+    if (teamManager) teamManager->Init();
   }
   Battle::Display::RefPlayer();
   ui.RefreshPlayerState();

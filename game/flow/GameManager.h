@@ -179,6 +179,8 @@ class GameManager : public engine::Behaviour {
   // The town's abyss button: the layer picker rebuilt, the abyss recorded as visited, the picker
   // opened (GameManagerAbyss.cpp).
   void OpenAbyssWindow();
+  // The town's team button: the party window opened (GameManagerTeam.cpp).
+  void InitTeam();
   // The town point of the abyss, recorded when its picker first opens.
   static constexpr int AbyssPoint = 1400;
 

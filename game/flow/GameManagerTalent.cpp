@@ -18,6 +18,7 @@
 #include "game/state/GameSavePlayer.h"
 #include "game/ui/FirstWindow.h"
 #include "game/ui/LoadDataWindow.h"
+#include "game/windows/Team.h"
 #include "game/ui/UIManager.h"
 
 using Data::GameSave;
@@ -194,7 +195,7 @@ engine::Task<> GameManager::EndTalentSteps() {
   _lastTmpTalent.clear();
   GameSave::Player::SetTalent(DT2CovD2(_tmpTalentList));
   Need(startManger, "天赋界面").Refresh(D2CovDT2(GameSave::Player::GetTalent()));
-  // The party window's talent list is refreshed here once that window joins the game.
+  if (teamManager) teamManager->RefTalent();
   if (GameSave::Master::First()) {
     Battle::Calculate::BasePointCalc();
     Battle::Display::RefPlayer();
@@ -209,6 +210,6 @@ void GameManager::EndFirstWindow() {
   if (townManager) townManager->Open();
   if (startManger) startManger->Close();
   if (_uiManager) _uiManager->RefreshPlayerState();
-  // The party window rebuilds here once the team window joins the game.
+  if (teamManager) teamManager->Init();
   InTown();
 }

@@ -17,6 +17,7 @@
 #include "game/scene/ItemPopupsBuilder.h"
 #include "game/scene/MsgDialogBuilder.h"
 #include "game/scene/PlayerBackpackBuilder.h"
+#include "game/scene/TeamBuilder.h"
 #include "game/scene/RestartWindowBuilder.h"
 #include "game/scene/RunStartBuilder.h"
 #include "game/scene/SettingWindowBuilder.h"
@@ -53,6 +54,9 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.townAbyss = &TownAbyssBuilder::Build(canvas, ui);
   auto& backpack = PlayerBackpackBuilder::Build(canvas, ui);
   town.playerBackpack = &backpack;
+  const auto team = TeamBuilder::Build(canvas);
+  town.team = &team.team;
+  gm.teamManager = &team.team;
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
@@ -108,6 +112,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   ui.townManager = &town;
   gm.endWindow->loadDataWindow = &busy;
   PlayerBackpackBuilder::Wire(backpack, popups, busy);
+  TeamBuilder::Wire(team, popups, busy);
   ui.abyssManager->loadDataWindow = &busy;
   ui.abyssManager->audioManager = &audio;
   restart.gameManager = &gm;

@@ -100,6 +100,7 @@ TownManager& TownManagerBuilder::Build(engine::GameObject& canvas, UIManager& ui
   UiParts::CaptionedButton(panel, "backpackBtn", "背包", {385, 1700, 310, 120}).AddListener([&town] {
     if (town.playerBackpack) town.playerBackpack->Open();
   });
+  UiParts::CaptionedButton(panel, "teamBtn", "队伍", {385, 1830, 310, 80}).AddListener([&gm] { gm.InitTeam(); });
   UiParts::CaptionedButton(panel, "settingBtn", "设置", {730, 1700, 310, 120}).AddListener([&ui] { ui.SettingWindow(); });
   UiParts::StartHidden(panel);
   return town;
