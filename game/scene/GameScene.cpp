@@ -14,6 +14,7 @@
 #include "game/scene/ExceptionWindowBuilder.h"
 #include "game/scene/LoadDataWindowBuilder.h"
 #include "game/scene/LoadingWindowBuilder.h"
+#include "game/scene/GiftAndFoodShopBuilder.h"
 #include "game/scene/ItemPopupsBuilder.h"
 #include "game/scene/MsgDialogBuilder.h"
 #include "game/scene/PlayerBackpackBuilder.h"
@@ -53,6 +54,9 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.townAbyss = &TownAbyssBuilder::Build(canvas, ui);
   auto& backpack = PlayerBackpackBuilder::Build(canvas, ui);
   town.playerBackpack = &backpack;
+  auto& supplies = GiftAndFoodShopBuilder::Build(canvas, ui);
+  town.giftAndFoodShopWindow = &supplies;
+  ui.giftAndFoodShopWindow = &supplies;
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
@@ -108,6 +112,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   ui.townManager = &town;
   gm.endWindow->loadDataWindow = &busy;
   PlayerBackpackBuilder::Wire(backpack, popups, busy);
+  GiftAndFoodShopBuilder::Wire(supplies, popups);
   ui.abyssManager->loadDataWindow = &busy;
   ui.abyssManager->audioManager = &audio;
   restart.gameManager = &gm;
