@@ -4,6 +4,7 @@
 
 #include "engine/widgets/LayoutGroup.h"
 #include "game/scene/PlayerBackpackBuilder.h"
+#include "game/scene/ShopCardBuilder.h"
 #include "game/scene/UiParts.h"
 #include "game/ui/UIManager.h"
 
@@ -27,6 +28,7 @@ engine::GameObject& Page(engine::GameObject& panel, const std::string& page, con
 }  // namespace
 
 UI::GiftAndFoodShop& GiftAndFoodShopBuilder::Build(engine::GameObject& canvas, UIManager& ui) {
+  ShopCardBuilder::RegisterTemplates();
   auto& window = UiParts::LayeredWindow<UI::GiftAndFoodShop>(canvas, "GiftAndFoodShop", {40, 160, 1000, 1600});
   engine::GameObject& panel = window.Owner();
   window._uiManager = &ui;
@@ -44,6 +46,9 @@ UI::GiftAndFoodShop& GiftAndFoodShopBuilder::Build(engine::GameObject& canvas, U
   window.shopGiftList = panel.FindChild("shopGiftList");
   window.shopFoodList = panel.FindChild("shopFoodList");
   window.shopFoodList->SetActive(false);
+  UiParts::CaptionedButton(panel, "refShop", "补货", {660, 240, 300, 90}).AddListener([&window] {
+    window.OpenRandomListAD();
+  });
   UiParts::CaptionedButton(panel, "closeBtn", "关闭", {350, 1450, 300, 110}).AddListener([&window] {
     window.Close();
   });
