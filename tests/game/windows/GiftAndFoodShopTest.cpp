@@ -256,6 +256,23 @@ TEST_F(GiftAndFoodShopStockTest, InitOffersNineDifferentPiecesPricedByQualityAnd
   }
 }
 
+TEST_F(GiftAndFoodShopStockTest, ATierWithoutPriceOrIdsIsDrawnAgain) {
+  // Half the draws give quality 3: gifts have ids but no price there, food has a price but no ids.
+  Sys::JsReader::DropProbabilityList.Set(1, {0, 50, 50, 0, 0});
+  Sys::JsReader::BuyGift.Clear();
+  Sys::JsReader::BuyGift.Set(3, 70);
+  Sys::JsReader::BuyFood.Set(3, 90);
+  for (int i = 0; i < 10; ++i) {
+    StackRow(Sys::JsReader::GiftTables, 7101 + i, "高级礼物" + std::to_string(i), 3);
+    Sys::JsReader::QualityGift[3].push_back(7101 + i);
+  }
+  shop.Init();
+  EXPECT_EQ(Ids(Shop::GiftPrice), (std::vector<int>{7101, 7102, 7103, 7104, 7105, 7106, 7107, 7108, 7109}));
+  for (const auto& o : Shop::GiftPrice) EXPECT_EQ(o[1], 70);
+  EXPECT_EQ(Ids(Shop::FoodPrice), (std::vector<int>{8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009}));
+  for (const auto& o : Shop::FoodPrice) EXPECT_EQ(o[1], 30);
+}
+
 TEST_F(GiftAndFoodShopStockTest, ARestockRedrawsTheChosenTabOnlyWhenTheVideoWasWatched) {
   struct Case {
     int page;
