@@ -33,6 +33,7 @@
 #include "game/ui/MsgDialog.h"
 #include "game/ui/SettingWindow.h"
 #include "game/ui/UIManager.h"
+#include "game/windows/GiftAndFoodShop.h"
 
 using SceneRef::Need;
 
@@ -104,6 +105,7 @@ engine::Task<> GameManager::StartUpSteps() {
   // expedition (the achievement list joins before the picker, the shops after the town).
   Need(townAbyss, "深渊选层界面").Init();
   Need(townManager, "小镇界面").Init();
+  Need(Need(_uiManager, "界面管理").giftAndFoodShopWindow, "用品铺界面").Init();
   Need(battleManager, "战斗管理").Clear();
 
   // 14-15: the expedition's payload handlers; the lists built over the tables.

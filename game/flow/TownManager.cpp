@@ -18,6 +18,7 @@
 #include "game/ui/TownMapButton.h"
 #include "game/ui/TownMapButtonAvatar.h"
 #include "game/ui/WindowForms.h"
+#include "game/windows/GiftAndFoodShop.h"
 #include "game/windows/PlayerBackpack.h"
 
 namespace {
@@ -180,7 +181,9 @@ void TownManager::OpenExtWindow(EnumGroup::Place place) {
   switch (place) {
     case Place::商铺: return FacilityMissing("装备商店");
     case Place::办事处: return FacilityMissing("办事处");
-    case Place::用品铺: return FacilityMissing("礼物与食物商店");
+    case Place::用品铺:
+      if (giftAndFoodShopWindow) return giftAndFoodShopWindow->Open();
+      return FacilityMissing("礼物与食物商店");
     case Place::铁匠铺: return FacilityMissing("精炼窗口");
     case Place::斗兽场: return FacilityMissing("斗兽场");
   }

@@ -14,6 +14,7 @@
 #include "game/scene/ExceptionWindowBuilder.h"
 #include "game/scene/LoadDataWindowBuilder.h"
 #include "game/scene/LoadingWindowBuilder.h"
+#include "game/scene/GiftAndFoodShopBuilder.h"
 #include "game/scene/ItemPopupsBuilder.h"
 #include "game/scene/MsgDialogBuilder.h"
 #include "game/scene/PlayerBackpackBuilder.h"
@@ -57,6 +58,9 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   const auto team = TeamBuilder::Build(canvas);
   town.team = &team.team;
   gm.teamManager = &team.team;
+  auto& supplies = GiftAndFoodShopBuilder::Build(canvas, ui);
+  town.giftAndFoodShopWindow = &supplies;
+  ui.giftAndFoodShopWindow = &supplies;
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
@@ -113,6 +117,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.endWindow->loadDataWindow = &busy;
   PlayerBackpackBuilder::Wire(backpack, popups, busy);
   TeamBuilder::Wire(team, popups, busy);
+  GiftAndFoodShopBuilder::Wire(supplies, popups);
   ui.abyssManager->loadDataWindow = &busy;
   ui.abyssManager->audioManager = &audio;
   restart.gameManager = &gm;

@@ -39,7 +39,10 @@ engine::GameObject& BackpackCard(engine::GameObject& parent) {
   return root;
 }
 
-UI::FilterButton& Tab(engine::GameObject& panel, const std::string& name, const std::string& caption, float x) {
+}  // namespace
+
+UI::FilterButton& PlayerBackpackBuilder::Tab(engine::GameObject& panel, const std::string& name,
+                                            const std::string& caption, float x) {
   engine::Button& button = UiParts::CaptionedButton(panel, name, caption, {x, 120, 220, 100});
   auto& tab = button.Owner().AddComponent<UI::FilterButton>();
   tab.buttonImage = button.Owner().GetComponent<engine::Image>();
@@ -50,8 +53,6 @@ UI::FilterButton& Tab(engine::GameObject& panel, const std::string& name, const 
   tab.inactivated = &inactivated.Owner();
   return tab;
 }
-
-}  // namespace
 
 void PlayerBackpackBuilder::RegisterTemplates() {
   if (engine::Assets::HasCurrent()) engine::Assets::Current().RegisterTemplate("BackpackCard", BackpackCard);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "game/scene/ItemPopupsBuilder.h"
 #include "game/windows/PlayerBackpack.h"
@@ -14,6 +16,8 @@ class LoadDataWindow;
 class PlayerBackpackBuilder {
  public:
   static void RegisterTemplates();
+  // A tab button of a window's tab row at x (its two looks under it), not yet bound.
+  static UI::FilterButton& Tab(engine::GameObject& panel, const std::string& name, const std::string& caption, float x);
   static UI::PlayerBackpack& Build(engine::GameObject& canvas, UIManager& ui);
   // The popups and the busy overlay, made later (they lie above every window).
   static void Wire(UI::PlayerBackpack& window, const ItemPopupsBuilder::Popups& popups, UI::LoadDataWindow& busy);

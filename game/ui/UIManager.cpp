@@ -14,6 +14,7 @@
 #include "game/data/EnumGroup.h"
 #include "game/events/EventManager.h"
 #include "game/flow/TownManager.h"
+#include "game/windows/GiftAndFoodShop.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/ui/SettingWindow.h"
 #include "game/ui/WindowForms.h"
@@ -53,6 +54,7 @@ void UIManager::RefreshPlayerState() {
     SetNumber(abyssManager->energyText, Data::GameSave::Player::Energy);
     SetNumber(abyssManager->goPowerText, abyssManager->goPowerGet);
   }
+  if (giftAndFoodShopWindow) SetNumber(giftAndFoodShopWindow->gold, Data::GameSave::Player::GetMoney());
   RefreshAddPointWindow(Data::GameSave::Player::PlayerAttr, Data::GameSave::Player::GetGoPower());
   // The shops' money labels are written here as those screens join the game.
 }

@@ -14,6 +14,7 @@
 #include "game/ui/TownCard.h"
 #include "game/ui/TownMapButtonAvatar.h"
 #include "game/ui/UIManager.h"
+#include "game/windows/GiftAndFoodShop.h"
 #include "tests/game/flow/DaysFixture.h"
 
 namespace {
@@ -190,8 +191,8 @@ TEST_F(TownDistrictsTest, OldSceneMarkersShowWhereARowOrTheSceneIsUnvisited) {
 
 TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
   const std::pair<int, const char*> facilities[] = {
-      {1101, "装备商店"}, {11000000, "装备商店"}, {1102, "礼物与食物商店"}, {11000002, "礼物与食物商店"},
-      {1301, "办事处"},   {11000001, "办事处"},   {1307, "精炼窗口"},       {11000003, "精炼窗口"}};
+      {1101, "装备商店"}, {11000000, "装备商店"}, {1301, "办事处"},
+      {11000001, "办事处"}, {1307, "精炼窗口"},   {11000003, "精炼窗口"}};
   for (const auto& [scene, window] : facilities) {
     sink->Clear();
     Town().OpenExtWindow(scene);
@@ -204,6 +205,20 @@ TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
   EXPECT_FALSE(GameManager::GetSpecialTransform(1100));
   ASSERT_EQ(sink->Lines().size(), 1u);
   EXPECT_NE(sink->Lines()[0].message.find("斗兽场还没有开放"), std::string::npos);
+}
+
+TEST_F(TownDistrictsTest, TheSupplyStoreScenesOpenTheGiftAndFoodShop) {
+  ASSERT_TRUE(Town().giftAndFoodShopWindow);
+  engine::GameObject& store = Town().giftAndFoodShopWindow->Owner();
+  for (int scene : {1102, 11000002}) {
+    Town().giftAndFoodShopWindow->Close();
+    For(100);
+    Town().OpenExtWindow(scene);
+    For(100);
+    EXPECT_TRUE(store.ActiveInHierarchy()) << scene;
+    EXPECT_TRUE(TakesInput(store)) << scene;
+    EXPECT_EQ(Town().giftAndFoodShopWindow->Page(), 0);
+  }
 }
 
 // The log's old-format event: scene row 1 (a partner, 漓梦) with two options.
