@@ -209,14 +209,14 @@ TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
 
 TEST_F(TownDistrictsTest, TheSupplyStoreScenesOpenTheGiftAndFoodShop) {
   ASSERT_TRUE(Town().giftAndFoodShopWindow);
-  engine::GameObject& store = Town().giftAndFoodShopWindow->Owner();
+  engine::GameObject& supplies = Town().giftAndFoodShopWindow->Owner();
   for (int scene : {1102, 11000002}) {
     Town().giftAndFoodShopWindow->Close();
     For(100);
     Town().OpenExtWindow(scene);
     For(100);
-    EXPECT_TRUE(store.ActiveInHierarchy()) << scene;
-    EXPECT_TRUE(TakesInput(store)) << scene;
+    EXPECT_TRUE(supplies.ActiveInHierarchy()) << scene;
+    EXPECT_TRUE(TakesInput(supplies)) << scene;
     EXPECT_EQ(Town().giftAndFoodShopWindow->Page(), 0);
   }
 }
