@@ -19,6 +19,7 @@
 #include "game/ui/TownMapButtonAvatar.h"
 #include "game/ui/WindowForms.h"
 #include "game/windows/PlayerBackpack.h"
+#include "game/windows/Shop.h"
 
 namespace {
 
@@ -70,6 +71,11 @@ void TownManager::Init() {
   for (const Data::MsgRecord& record : Town::TownMsg) Push(record);
   if (playerBackpack) playerBackpack->Init();
   // The shops and the office are set up here as they join the town.
+  if (shop) {
+    shop->Init();
+    shop->Clear();
+    shop->RandomList(0);
+  }
   HideAll(btnPoint);
 }
 
@@ -178,7 +184,7 @@ void TownManager::FacilityMissing(const char* window) const {
 void TownManager::OpenExtWindow(EnumGroup::Place place) {
   using EnumGroup::Place;
   switch (place) {
-    case Place::商铺: return FacilityMissing("装备商店");
+    case Place::商铺: return shop ? shop->Open() : FacilityMissing("装备商店");
     case Place::办事处: return FacilityMissing("办事处");
     case Place::用品铺: return FacilityMissing("礼物与食物商店");
     case Place::铁匠铺: return FacilityMissing("精炼窗口");

@@ -18,6 +18,7 @@
 #include "game/scene/MsgDialogBuilder.h"
 #include "game/scene/PlayerBackpackBuilder.h"
 #include "game/scene/RestartWindowBuilder.h"
+#include "game/scene/ShopBuilder.h"
 #include "game/scene/RunStartBuilder.h"
 #include "game/scene/SettingWindowBuilder.h"
 #include "game/scene/StartMenuBuilder.h"
@@ -53,6 +54,8 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   gm.townAbyss = &TownAbyssBuilder::Build(canvas, ui);
   auto& backpack = PlayerBackpackBuilder::Build(canvas, ui);
   town.playerBackpack = &backpack;
+  town.shop = &ShopBuilder::Build(canvas);
+  ShopBuilder::BuildConfirm(canvas, *town.shop);
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);

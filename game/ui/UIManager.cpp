@@ -17,6 +17,7 @@
 #include "game/state/GameSavePlayer.h"
 #include "game/ui/SettingWindow.h"
 #include "game/ui/WindowForms.h"
+#include "game/windows/Shop.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void UIManager::RefreshPlayerState() {
   }
   RefreshAddPointWindow(Data::GameSave::Player::PlayerAttr, Data::GameSave::Player::GetGoPower());
   // The shops' money labels are written here as those screens join the game.
+  if (townManager && townManager->shop) SetNumber(townManager->shop->Gold, Data::GameSave::Player::GetMoney());
 }
 
 void UIManager::RefreshAddPointWindow(const Data::AttrValue& points, int goPower) {
