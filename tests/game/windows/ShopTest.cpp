@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "game/windows/BackpackCard.h"
 #include "game/windows/ShopCard.h"
 #include "tests/game/ui/UiFixture.h"
+#include "tests/game/windows/QualityFrames.h"
 
 namespace {
 
@@ -43,13 +45,7 @@ class ShopTest : public UiFixture {
     GameSave::ClearForTests();
     JsReader::ClearForTests();
     GameSave::UseStore(&store);
-    frames_ = Data::GlobalData::QualitySprite;
-    Data::GlobalData::QualitySprite.Clear();
-    for (int q = 1; q <= 6; ++q) {
-      auto frame = std::make_shared<engine::Sprite>();
-      frame->path = "UI/Quality/" + std::to_string(q);
-      Data::GlobalData::QualitySprite.Add(q, frame);
-    }
+    frames_.emplace();
     for (int key = 1; key <= 10; ++key) JsReader::DropProbabilityList.Add(key, {100, 0, 0, 0, 0});
     auto scripted = std::make_unique<engine::ScriptedSource>();
     draws = scripted.get();
@@ -63,7 +59,7 @@ class ShopTest : public UiFixture {
     GameSave::UseStore(nullptr);
     GameSave::ClearForTests();
     JsReader::ClearForTests();
-    Data::GlobalData::QualitySprite = frames_;
+    frames_.reset();
     UiFixture::TearDown();
     std::filesystem::remove_all(dir);
   }
@@ -128,7 +124,7 @@ class ShopTest : public UiFixture {
 
  private:
   std::unique_ptr<engine::RandomSource> previous_;
-  engine::OrderedMap<int, Data::GlobalData::SpriteRef> frames_;
+  std::optional<QualityFrames> frames_;
 };
 
 TEST_F(ShopTest, PricesAreDrawnWithinTheRowAndDiscountedBy1017) {
