@@ -29,6 +29,7 @@
 #include "game/ui/LoginWindow.h"
 #include "game/ui/SettingWindow.h"
 #include "game/ui/UIManager.h"
+#include "game/windows/Shop.h"
 
 namespace {
 
@@ -153,7 +154,11 @@ bool GameManager::NextDay(int next) {
   if (window) window->ShowInfo(*text);
   Player::Energy = limit->PsLimit;
   if (window) window->OnlyContinue();
-  // The equipment shop restocks here once it is in the town.
+  if (UI::Shop* shop = townManager ? townManager->shop.Get() : nullptr) {
+    shop->Init();
+    shop->Clear();
+    shop->RandomList(0);
+  }
   Data::GameSave::Town::NowDayAdOpen = false;
   if (townManager) townManager->RefAdBtn();
   RefUIs();
@@ -245,7 +250,10 @@ void GameManager::ResetNew() {
 
 void GameManager::InTown() {
   EventManager::Broadcast(Event::Audio::changeBGM{{}, 1});
-  // The equipment shop restocks here once it is in the town.
+  if (UI::Shop* shop = townManager ? townManager->shop.Get() : nullptr) {
+    shop->Clear();
+    shop->RandomList(0);
+  }
   EventManager::Broadcast(Event::Town::changeInTown{{}, true, false});
   RefMapBtn();
   if (townManager) townManager->RefAdBtn();

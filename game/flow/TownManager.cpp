@@ -20,6 +20,7 @@
 #include "game/ui/WindowForms.h"
 #include "game/windows/GiftAndFoodShop.h"
 #include "game/windows/PlayerBackpack.h"
+#include "game/windows/Shop.h"
 
 namespace {
 
@@ -71,6 +72,11 @@ void TownManager::Init() {
   for (const Data::MsgRecord& record : Town::TownMsg) Push(record);
   if (playerBackpack) playerBackpack->Init();
   // The shops and the office are set up here as they join the town.
+  if (shop) {
+    shop->Init();
+    shop->Clear();
+    shop->RandomList(0);
+  }
   HideAll(btnPoint);
 }
 
@@ -179,7 +185,7 @@ void TownManager::FacilityMissing(const char* window) const {
 void TownManager::OpenExtWindow(EnumGroup::Place place) {
   using EnumGroup::Place;
   switch (place) {
-    case Place::商铺: return FacilityMissing("装备商店");
+    case Place::商铺: return shop ? shop->Open() : FacilityMissing("装备商店");
     case Place::办事处: return FacilityMissing("办事处");
     case Place::用品铺:
       if (giftAndFoodShopWindow) return giftAndFoodShopWindow->Open();

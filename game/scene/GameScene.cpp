@@ -20,6 +20,7 @@
 #include "game/scene/PlayerBackpackBuilder.h"
 #include "game/scene/TeamBuilder.h"
 #include "game/scene/RestartWindowBuilder.h"
+#include "game/scene/ShopBuilder.h"
 #include "game/scene/RunStartBuilder.h"
 #include "game/scene/SettingWindowBuilder.h"
 #include "game/scene/StartMenuBuilder.h"
@@ -61,6 +62,8 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& supplies = GiftAndFoodShopBuilder::Build(canvas, ui);
   town.giftAndFoodShopWindow = &supplies;
   ui.giftAndFoodShopWindow = &supplies;
+  town.shop = &ShopBuilder::Build(canvas);
+  ShopBuilder::BuildConfirm(canvas, *town.shop);
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);

@@ -15,6 +15,7 @@
 #include "game/ui/TownMapButtonAvatar.h"
 #include "game/ui/UIManager.h"
 #include "game/windows/GiftAndFoodShop.h"
+#include "game/windows/Shop.h"
 #include "tests/game/flow/DaysFixture.h"
 
 namespace {
@@ -191,12 +192,18 @@ TEST_F(TownDistrictsTest, OldSceneMarkersShowWhereARowOrTheSceneIsUnvisited) {
 
 TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
   const std::pair<int, const char*> facilities[] = {
-      {1101, "装备商店"}, {11000000, "装备商店"}, {1301, "办事处"},
-      {11000001, "办事处"}, {1307, "精炼窗口"},   {11000003, "精炼窗口"}};
+      {1301, "办事处"}, {11000001, "办事处"}, {1307, "精炼窗口"}, {11000003, "精炼窗口"}};
   for (const auto& [scene, window] : facilities) {
     sink->Clear();
     Town().OpenExtWindow(scene);
     EXPECT_TRUE(sink->Contains(engine::LogType::Warning, std::string(window) + "还没有开放")) << scene;
+    EXPECT_TRUE(GameManager::GetSpecialTransform(scene)) << scene;
+  }
+  // The equipment shop is open: both of its scenes show it.
+  for (int scene : {1101, 11000000}) {
+    Town().shop->Close();
+    Town().OpenExtWindow(scene);
+    EXPECT_TRUE(TakesInput(Town().shop->Owner())) << scene;
     EXPECT_TRUE(GameManager::GetSpecialTransform(scene)) << scene;
   }
   sink->Clear();

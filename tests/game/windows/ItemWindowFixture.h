@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -16,6 +17,7 @@
 #include "game/ui/UIManager.h"
 #include "game/windows/BackpackCard.h"
 #include "tests/game/ui/UiFixture.h"
+#include "tests/game/windows/QualityFrames.h"
 
 // The inventory window and the four item popups as the scene builds them, over an empty content
 // folder (every picture a placeholder), with six quality frames and an emptied inventory. Table
@@ -28,19 +30,13 @@ class ItemWindowFixture : public UiFixture {
     UiFixture::SetUp();
     Data::GameSave::ClearForTests();
     Sys::JsReader::ClearForTests();
-    frames_ = Data::GlobalData::QualitySprite;
-    Data::GlobalData::QualitySprite.Clear();
-    for (int q = 1; q <= 6; ++q) {
-      auto frame = std::make_shared<engine::Sprite>();
-      frame->path = "UI/Quality/" + std::to_string(q);
-      Data::GlobalData::QualitySprite.Add(q, frame);
-    }
+    frames_.emplace();
     Start();
   }
   void TearDown() override {
     Data::GameSave::ClearForTests();
     Sys::JsReader::ClearForTests();
-    Data::GlobalData::QualitySprite = frames_;
+    frames_.reset();
     UiFixture::TearDown();
     std::filesystem::remove_all(dir);
   }
@@ -101,5 +97,5 @@ class ItemWindowFixture : public UiFixture {
   }();
 
  private:
-  engine::OrderedMap<int, Data::GlobalData::SpriteRef> frames_;
+  std::optional<QualityFrames> frames_;
 };
