@@ -18,8 +18,11 @@
 #include "game/ui/TownMapButton.h"
 #include "game/ui/TownMapButtonAvatar.h"
 #include "game/ui/WindowForms.h"
+#include "game/windows/ColosseumWindow.h"
 #include "game/windows/GiftAndFoodShop.h"
+#include "game/windows/Office.h"
 #include "game/windows/PlayerBackpack.h"
+#include "game/windows/RefiningWindow.h"
 #include "game/windows/Shop.h"
 
 namespace {
@@ -70,13 +73,13 @@ void TownManager::Init() {
   HideAll(btnMap);
   if (msgList) msgList->DestroyChildren();
   for (const Data::MsgRecord& record : Town::TownMsg) Push(record);
-  if (playerBackpack) playerBackpack->Init();
-  // The shops and the office are set up here as they join the town.
   if (shop) {
     shop->Init();
     shop->Clear();
     shop->RandomList(0);
   }
+  if (office) office->Init();
+  if (playerBackpack) playerBackpack->Init();
   HideAll(btnPoint);
 }
 
@@ -186,12 +189,12 @@ void TownManager::OpenExtWindow(EnumGroup::Place place) {
   using EnumGroup::Place;
   switch (place) {
     case Place::商铺: return shop ? shop->Open() : FacilityMissing("装备商店");
-    case Place::办事处: return FacilityMissing("办事处");
+    case Place::办事处: return office ? office->Open() : FacilityMissing("办事处");
     case Place::用品铺:
       if (giftAndFoodShopWindow) return giftAndFoodShopWindow->Open();
       return FacilityMissing("礼物与食物商店");
-    case Place::铁匠铺: return FacilityMissing("精炼窗口");
-    case Place::斗兽场: return FacilityMissing("斗兽场");
+    case Place::铁匠铺: return refiningWindow ? refiningWindow->Open() : FacilityMissing("精炼窗口");
+    case Place::斗兽场: return colosseumWindow ? colosseumWindow->Open() : FacilityMissing("斗兽场");
   }
 }
 

@@ -15,10 +15,17 @@
 namespace UI {
 class DayWindow;
 class GiftAndFoodShop;
+class Office;
 class PlayerBackpack;
 class Shop;
 class Team;
+namespace Refining {
+class RefiningWindow;
 }
+namespace Colosseum {
+class ColosseumWindow;
+}
+}  // namespace UI
 
 // The town screen: the player's status labels, the day, the next-day and energy-ad buttons, the
 // map with the town's district buttons (switched on as the days pass) with the portraits of the
@@ -50,6 +57,10 @@ class TownManager : public engine::Behaviour {
   engine::Ref<UI::Team> team;
   engine::Ref<UI::Shop> shop;
   engine::Ref<UI::GiftAndFoodShop> giftAndFoodShopWindow;
+  // The office, the smithy and the colosseum.
+  engine::Ref<UI::Office> office;
+  engine::Ref<UI::Refining::RefiningWindow> refiningWindow;
+  engine::Ref<UI::Colosseum::ColosseumWindow> colosseumWindow;
   // The parent of the map buttons.
   engine::Ref<engine::GameObject> placeAvatar;
   // The map buttons in the order the days switch them on, and the markers of unvisited places.
@@ -84,7 +95,7 @@ class TownManager : public engine::Behaviour {
   static void ForceRebuildLayout(engine::GameObject& container);
   // From the first call on, lays the log out at the end of every frame it changed in.
   engine::Routine Ref();
-  // The town's facility windows; none is in the game yet, so each says so in the log.
+  // The town's facility windows; one missing from the scene says so in the log.
   void OpenExtWindow(EnumGroup::Place place);
   // The old scene ids of the facilities (1101, 1102, 1301, 1307 and 11000000 to 11000003).
   void OpenExtWindow(int sceneId);

@@ -18,6 +18,7 @@
 #include "game/state/GameSavePlayer.h"
 #include "game/ui/SettingWindow.h"
 #include "game/ui/WindowForms.h"
+#include "game/windows/RefiningWindow.h"
 #include "game/windows/Shop.h"
 
 namespace {
@@ -57,8 +58,8 @@ void UIManager::RefreshPlayerState() {
   }
   if (giftAndFoodShopWindow) SetNumber(giftAndFoodShopWindow->gold, Data::GameSave::Player::GetMoney());
   RefreshAddPointWindow(Data::GameSave::Player::PlayerAttr, Data::GameSave::Player::GetGoPower());
-  // The shops' money labels are written here as those screens join the game.
   if (townManager && townManager->shop) SetNumber(townManager->shop->Gold, Data::GameSave::Player::GetMoney());
+  if (refiningWindow) SetNumber(refiningWindow->goldText, Data::GameSave::Player::GetMoney());
 }
 
 void UIManager::RefreshAddPointWindow(const Data::AttrValue& points, int goPower) {
