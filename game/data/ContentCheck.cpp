@@ -13,7 +13,10 @@
 #include "engine/log/Log.h"
 #include "engine/log/LogSink.h"
 #include "engine/tasks/Task.h"
+#include "game/data/ColosseumCheck.h"
 #include "game/data/DayRowsCheck.h"
+#include "game/data/RefiningCheck.h"
+#include "game/data/ShopStockCheck.h"
 #include "game/data/JsReader.h"
 #include "game/data/StartUpData.h"
 #include "game/data/TableError.h"
@@ -152,6 +155,9 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
   if (done) {
     CheckTalents(sink);
     CheckAttackBuffs(sink);
+    const std::set<std::string> loadFailed = FailedTables(sink);
+    for (auto* check : {&ShopStockCheck::Lines, &RefiningCheck::Lines, &ColosseumCheck::Lines})
+      for (const CheckLine& line : check(loadFailed)) sink.Add(line.error, line.text);
   }
   // The story templates, against the actions the game has registered.
   const engine::fsm::ActionRegistry* registered = engine::fsm::ActionRegistry::Current();

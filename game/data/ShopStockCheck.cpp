@@ -1,0 +1,7 @@
+#include "game/data/ShopStockCheck.h"
+
+namespace Data {
+
+std::vector<CheckLine> ShopStockCheck::Lines(const std::set<std::string>&) { return {}; }
+
+}  // namespace Data
