@@ -48,7 +48,7 @@ void Shop::Init() {
       engine::Log::Warning("[{0}] 装备 {1} 的品质 {2} 不在 1 到 5 之间, 商店不出售", LOGTag, id, row.Quality);
       continue;
     }
-    if (row.Price.empty()) {
+    if (!Offers(row)) {
       engine::Log::Warning("[{0}] 装备 {1} 没有价格, 商店不出售", LOGTag, id);
       continue;
     }
@@ -57,6 +57,10 @@ void Shop::Init() {
   EventManager::Register(this, &Shop::EventRefUI);
   EventManager::Register(this, &Shop::EventBuy);
   EventManager::Register(this, &Shop::EventSell);
+}
+
+bool Shop::Offers(const Data::ItemData::EquipTable& row) {
+  return row.Quality >= 1 && row.Quality < kRelic && !row.Price.empty();
 }
 
 void Shop::Clear() {

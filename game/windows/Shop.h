@@ -59,6 +59,9 @@ class Shop : public engine::Behaviour {
   // The quality lists of the sellable equipment (rows of quality 1 to 5 with a price) and the
   // shop's event handlers.
   void Init();
+  // Whether the shop offers the row: quality 1 to 5 with a price (relics never; the others are
+  // left out with a warning when the shop is set up).
+  static bool Offers(const Data::ItemData::EquipTable& row);
   // Destroys every card of both lists.
   void Clear();
   // A new stock under the row of the deepest layer (one further for a restock by video), shown.

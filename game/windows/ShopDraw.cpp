@@ -25,6 +25,14 @@ int ShopDraw::UniformPick(int n) {
   return engine::Random::Next(0, n - 1);
 }
 
+std::size_t ShopDraw::Reachable(std::size_t n) { return n <= 1 ? n : n - 1; }
+
+bool ShopDraw::CanDraw(const std::array<int, 5>& row, int tier) {
+  if (tier < 0 || tier >= static_cast<int>(row.size())) return false;
+  if (row[static_cast<std::size_t>(tier)] > 0) return true;
+  return tier == 0 && std::none_of(row.begin(), row.end(), [](int percent) { return percent > 0; });
+}
+
 int ShopDraw::Tier(const std::array<int, 5>& row) {
   std::vector<float> weights;
   for (int percent : row) weights.push_back(static_cast<float>(percent) / 100.0f);

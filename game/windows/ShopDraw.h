@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ class ShopDraw {
   static int RowPosition(int offset, bool adRef);
   // A position in [0, n - 1); 0 without a draw when that range is empty.
   static int UniformPick(int n);
+  // How many leading ids of a list of n the uniform pick can reach: n - 1, or n when n <= 1.
+  static std::size_t Reachable(std::size_t n);
+  // Whether the weighted pick over the row can give `tier`: its weight is above 0, or no weight
+  // is and the pick falls back to tier 0.
+  static bool CanDraw(const std::array<int, 5>& row, int tier);
   // A tier 0 to 4 by the weighted pick over the row's percentages.
   static int Tier(const std::array<int, 5>& row);
   // Up to nine different ids drawn under the probability row at `position` (the table's last row
