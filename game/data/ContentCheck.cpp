@@ -107,7 +107,12 @@ std::set<std::string> FailedTables(const CheckSink& sink) {
   for (const std::string& line : sink.result.lines) {
     if (!line.starts_with("error: ")) continue;
     const std::size_t end = line.find_first_of(":,", 7);
-    if (end != std::string::npos) failed.insert(line.substr(7, end - 7));
+    if (end == std::string::npos) continue;
+    // "JsonL2/goods/food.json: a folder, not a file" names the file; the table is JsonL2/goods/food.
+    std::string table = line.substr(7, end - 7);
+    const std::size_t dot = table.rfind('.');
+    if (dot != std::string::npos && table.find('/', dot) == std::string::npos) table.resize(dot);
+    failed.insert(std::move(table));
   }
   return failed;
 }
