@@ -72,7 +72,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   town.dayWindow = &DayWindowBuilder::Build(canvas, gm);
   gm.endWindow = &EndWindowBuilder::Build(canvas, gm);
   gm.endInfoWindow = &EndInfoWindowBuilder::Build(canvas, gm);
-  RunStartBuilder::Build(canvas, gm, ui, menu);
+  UI::TalentInfoWindow& talentInfo = RunStartBuilder::Build(canvas, gm, ui, menu);
   AbyssBuilder::Build(canvas, gm, ui);
   ui.g = &StartMenuBuilder::BuildCover(canvas);
   auto& login = LoadingWindowBuilder::BuildLogin(canvas);
@@ -119,7 +119,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   ui.townManager = &town;
   gm.endWindow->loadDataWindow = &busy;
   PlayerBackpackBuilder::Wire(backpack, popups, busy);
-  TeamBuilder::Wire(team, popups, busy);
+  TeamBuilder::Wire(team, {popups, busy, toast, talentInfo});
   GiftAndFoodShopBuilder::Wire(supplies, popups);
   ui.abyssManager->loadDataWindow = &busy;
   ui.abyssManager->audioManager = &audio;

@@ -7,11 +7,12 @@
 #include "game/scene/StartMangerBuilder.h"
 #include "game/scene/StartMenuBuilder.h"
 #include "game/scene/TalentInfoWindowBuilder.h"
+#include "game/ui/TalentInfoWindow.h"
 #include "game/ui/UIManager.h"
 
-void RunStartBuilder::Build(engine::GameObject& canvas, GameManager& gm, UIManager& ui, engine::GameObject& startMenu) {
+UI::TalentInfoWindow& RunStartBuilder::Build(engine::GameObject& canvas, GameManager& gm, UIManager& ui, engine::GameObject& startMenu) {
   StartManger& talents = StartMangerBuilder::Build(canvas, gm);
-  TalentInfoWindowBuilder::Build(canvas);
+  UI::TalentInfoWindow& talentInfo = TalentInfoWindowBuilder::Build(canvas);
   AddPointManager& points = AddPointManagerBuilder::Build(canvas, gm);
   UI::FirstWindow& intro = FirstWindowBuilder::Build(canvas, gm);
   gm.startManger = &talents;
@@ -20,4 +21,5 @@ void RunStartBuilder::Build(engine::GameObject& canvas, GameManager& gm, UIManag
   StartMenuBuilder::AddRunButtons(startMenu, gm, talents, points);
   if (gm.townManager)
     if (auto* button = gm.townManager->Owner().Find("addPointBtn")) StartMenuBuilder::OpensPoints(*button->GetComponent<engine::Button>(), gm, points);
+  return talentInfo;
 }

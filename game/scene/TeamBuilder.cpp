@@ -191,9 +191,11 @@ TeamBuilder::Windows TeamBuilder::Build(engine::GameObject& canvas) {
   return {window, give, equip};
 }
 
-void TeamBuilder::Wire(const Windows& windows, const ItemPopupsBuilder::Popups& popups, UI::LoadDataWindow& busy) {
-  windows.team.playerBackpackEquipCheck = &popups.equipConfirm;
-  windows.team.loadDataWindow = &busy;
-  windows.give.loadDataWindow = &busy;
-  windows.equip.loadDataWindow = &busy;
+void TeamBuilder::Wire(const Windows& windows, const Later& later) {
+  windows.team.playerBackpackEquipCheck = &later.popups.equipConfirm;
+  windows.team.msgDialog = &later.toast;
+  windows.team.loadDataWindow = &later.busy;
+  windows.team.talentInfoWindow = &later.talentInfo;
+  windows.give.loadDataWindow = &later.busy;
+  windows.equip.loadDataWindow = &later.busy;
 }

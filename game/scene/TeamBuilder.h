@@ -7,6 +7,8 @@
 
 namespace UI {
 class LoadDataWindow;
+class MsgDialog;
+class TalentInfoWindow;
 }
 
 // Builds the party window "Team" over its layer "TeamOverLayer" (portrait, texts, attribute
@@ -22,6 +24,13 @@ class TeamBuilder {
   };
   static void RegisterTemplates();
   static Windows Build(engine::GameObject& canvas);
-  // The popups and the busy overlay, made later (they lie above every window).
-  static void Wire(const Windows& windows, const ItemPopupsBuilder::Popups& popups, UI::LoadDataWindow& busy);
+  // The popups, the toast and the busy overlay, made later (they lie above every window), and the
+  // talent info window of the run's start.
+  struct Later {
+    const ItemPopupsBuilder::Popups& popups;
+    UI::LoadDataWindow& busy;
+    UI::MsgDialog& toast;
+    UI::TalentInfoWindow& talentInfo;
+  };
+  static void Wire(const Windows& windows, const Later& later);
 };

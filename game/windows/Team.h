@@ -18,6 +18,8 @@
 #include "game/state/EquipClass.h"
 #include "game/ui/TalentCard.h"
 #include "game/ui/LoadDataWindow.h"
+#include "game/ui/MsgDialog.h"
+#include "game/ui/TalentInfoWindow.h"
 #include "game/windows/PlayerEquipConfirm.h"
 #include "game/windows/PlayerEquipSlot.h"
 #include "game/windows/TeamCharacterAvatar.h"
@@ -63,7 +65,10 @@ class Team : public engine::Behaviour {
   engine::Ref<engine::Button> give;
   engine::Ref<engine::Button> organize;
   engine::Ref<engine::TextLabel> organizeBtnText;
+  engine::Ref<MsgDialog> msgDialog;
   engine::Ref<LoadDataWindow> loadDataWindow;
+  // Not used by the window.
+  engine::Ref<TalentInfoWindow> talentInfoWindow;
   engine::Ref<TeamGive> teamGiveWindow;
   engine::Ref<TeamEquip> teamEquipWindow;
   std::array<engine::Ref<TeamCharacterAvatar>, StripSlots> avatars;

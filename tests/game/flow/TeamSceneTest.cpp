@@ -25,6 +25,8 @@ TEST_F(TeamSceneTest, TheTownsTeamButtonOpensThePartyWindowBuiltWithItsSlotsAndP
   ASSERT_TRUE(gm->townManager);
   EXPECT_EQ(gm->townManager->team.Get(), team);
   EXPECT_TRUE(team->loadDataWindow);
+  EXPECT_TRUE(team->msgDialog);
+  EXPECT_TRUE(team->talentInfoWindow);
   EXPECT_TRUE(team->playerBackpackEquipCheck);
 
   Find("Canvas/TownManager/teamBtn")->GetComponent<engine::Button>()->Click();

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "game/data/JsReader.h"
+#include "game/scene/MsgDialogBuilder.h"
+#include "game/scene/TalentInfoWindowBuilder.h"
 #include "game/scene/TeamBuilder.h"
 #include "game/state/GameSavePartner.h"
 #include "game/windows/OfficeCard.h"
@@ -17,7 +19,7 @@ class TeamPickersTest : public ItemWindowFixture {
  protected:
   void SetUp() override {
     ItemWindowFixture::SetUp();
-    TeamBuilder::Wire(windows, popups, busy);
+    TeamBuilder::Wire(windows, {popups, busy, toast, talentInfo});
     for (int id : {100, 101}) {
       Data::RoleData::Figure row;
       row.Name = "角色" + std::to_string(id);
@@ -28,6 +30,8 @@ class TeamPickersTest : public ItemWindowFixture {
     team.Change();
     team.Select(1);
   }
+  UI::MsgDialog& toast = MsgDialogBuilder::Build(canvas);
+  UI::TalentInfoWindow& talentInfo = TalentInfoWindowBuilder::Build(canvas);
   void Gift(int id, int quality, int value, int quantity) {
     StackRow(Sys::JsReader::GiftTables, id, "礼物" + std::to_string(id), quality);
     Sys::JsReader::GiftTables.At(id).Value = value;
