@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr float kCardW = 220;
-constexpr float kCardH = 300;
-
 // A tab's page: a grid of offer cards under its scroll view; returns the grid.
 engine::GameObject& Page(engine::GameObject& panel, const std::string& page, const std::string& content) {
   engine::GameObject& root = panel.AddChild(page);
@@ -20,8 +17,8 @@ engine::GameObject& Page(engine::GameObject& panel, const std::string& page, con
   engine::GameObject& grid = UiParts::ScrollColumn(root, page + "Scroll", content, {20, 330, 960, 1080}, 20);
   auto& layout = *grid.GetComponent<engine::LayoutGroup>();
   layout.kind = engine::LayoutGroup::Kind::Grid;
-  layout.cellSize = {kCardW, kCardH};
-  layout.columns = 4;
+  layout.cellSize = {ShopCardBuilder::Width, ShopCardBuilder::Height};
+  layout.columns = 3;
   return grid;
 }
 

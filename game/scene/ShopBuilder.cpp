@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr float kCardW = 280;
-constexpr float kCardH = 420;
-
 std::shared_ptr<engine::Sprite> TabLook(const std::string& path) {
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->path = path;
@@ -33,7 +30,7 @@ engine::GameObject& Grid(engine::GameObject& page, const std::string& scroll, co
   engine::GameObject& content = UiParts::ScrollColumn(page, scroll, list, {20, 0, 960, 1060}, 20);
   auto& grid = *content.GetComponent<engine::LayoutGroup>();
   grid.kind = engine::LayoutGroup::Kind::Grid;
-  grid.cellSize = {kCardW, kCardH};
+  grid.cellSize = {ShopCardBuilder::Width, ShopCardBuilder::Height};
   grid.columns = 3;
   return content;
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr float kCardW = 280;
-constexpr float kCardH = 420;
+constexpr float kCardW = ShopCardBuilder::Width;
+constexpr float kCardH = ShopCardBuilder::Height;
 constexpr float kIcon = 160;
 
 engine::GameObject& ShopCard(engine::GameObject& parent) {

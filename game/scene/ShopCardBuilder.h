@@ -5,5 +5,8 @@
 // on the card's surface is a press of the buy button.
 class ShopCardBuilder {
  public:
+  // The card's size: the cells of the shops' grids.
+  static constexpr float Width = 280;
+  static constexpr float Height = 420;
   static void RegisterTemplates();
 };

@@ -4,6 +4,9 @@
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
 #include "game/ui/UIManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "game/windows/GiftAndFoodShop.h"
 #include "game/windows/Shop.h"
 #include "game/windows/ShopCard.h"
 #include "tests/game/flow/DaysFixture.h"
@@ -51,6 +54,33 @@ TEST_F(ShopInTownTest, TheStatusRefreshWritesTheShopsGold) {
   Data::GameSave::Player::AddMoney(1234 - Data::GameSave::Player::GetMoney());
   gm->_uiManager->RefreshPlayerState();
   EXPECT_EQ(Town().shop->Gold->text, "1234");
+}
+
+TEST_F(ShopInTownTest, ANewDayRedrawsTheEquipmentButNotTheSupplyStore) {
+  DayRows(0, 20);
+  Town().Init();
+  UI::Shop::ChangeList({Data::GlobalFunc::GetEquip(1)});
+  Town().shop->RefUI();
+  UI::GiftAndFoodShop::GiftPrice = {{8001, 15}};
+  gm->NextDay(1);
+  EXPECT_EQ(UI::Shop::EquipCache.size(), 9u);
+  EXPECT_EQ(ShownOffers(), 9u);
+  EXPECT_EQ(UI::GiftAndFoodShop::GiftPrice, (std::vector<UI::GiftAndFoodShop::Offer>{{8001, 15}}));
+}
+
+// A grid cell smaller than the card lets the next row cover its buy button.
+TEST_F(ShopInTownTest, BothShopsGridsHoldWholeOfferCards) {
+  auto& card = engine::Assets::Current().Instantiate("ShopCard", Town().Owner());
+  const engine::Rect size = card.WorldRect();
+  ASSERT_TRUE(Town().giftAndFoodShopWindow);
+  for (engine::GameObject* grid : {Town().shop->contentShopItemList.Get(),
+                                   Town().giftAndFoodShopWindow->contentShopGiftList.Get(),
+                                   Town().giftAndFoodShopWindow->contentShopFoodList.Get()}) {
+    ASSERT_NE(grid, nullptr);
+    const auto& layout = *grid->GetComponent<engine::LayoutGroup>();
+    EXPECT_GE(layout.cellSize.x, size.w) << grid->Name();
+    EXPECT_GE(layout.cellSize.y, size.h) << grid->Name();
+  }
 }
 
 }  // namespace
