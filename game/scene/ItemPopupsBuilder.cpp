@@ -30,13 +30,23 @@ engine::Button& Captioned(engine::GameObject& panel, const std::string& name, en
   return button;
 }
 
+// The close button in a popup's top right corner: a purchase that fails leaves its popup open,
+// and the popup's own button may not close it.
+template <class T>
+void CloseButton(T& popup, float panelWidth) {
+  engine::Ref<T> target = &popup;
+  UiParts::CaptionedButton(popup.Owner(), "closeBtn", "关闭", {panelWidth - 140, 30, 110, 80}).AddListener([target] {
+    if (target) target->Close();
+  });
+}
+
 // The parts of the equipment and the gift and food popups; `top` is where the attributes begin.
 template <class T>
 T& ItemPopup(engine::GameObject& canvas, const std::string& name, float top) {
   auto& popup = UiParts::LayeredWindow<T>(canvas, name, kPopup);
   engine::GameObject& panel = popup.Owner();
   popup.icon = &ItemIconBuilder::Build(panel, "icon", {40, 40});
-  popup.nameText = &UiParts::Label(panel, "nameText", "", {230, 40, 630, 70}, 44);
+  popup.nameText = &UiParts::Label(panel, "nameText", "", {230, 40, 530, 70}, 44);
   popup.itemQualityText = &UiParts::Label(panel, "itemQualityText", "", {230, 120, 630, 60}, 34);
   popup.descText = &UiParts::Label(panel, "descText", "", {40, 220, 820, 150}, 32);
   popup.leftAttrText = &UiParts::Label(panel, "leftAttrText", "", {40, top, 400, 180}, 32);
@@ -65,9 +75,10 @@ UI::PlayerConfirm& BuildConfirm(engine::GameObject& canvas) {
   auto& popup = UiParts::LayeredWindow<UI::PlayerConfirm>(canvas, "PlayerConfirm", {140, 560, 800, 800});
   engine::GameObject& panel = popup.Owner();
   popup.icon = &ItemIconBuilder::Build(panel, "icon", {40, 40});
-  popup.itemNameText = &UiParts::Label(panel, "itemNameText", "", {230, 40, 530, 70}, 44);
+  popup.itemNameText = &UiParts::Label(panel, "itemNameText", "", {230, 40, 430, 70}, 44);
   popup.descText = &UiParts::Label(panel, "descText", "", {40, 250, 720, 380}, 32);
   popup.button = &Captioned(panel, "button", {250, 660, 300, 110}, popup.buttonText);
+  CloseButton(popup, 800);
   UiParts::StartHiddenWithLayer(popup);
   return popup;
 }
@@ -83,8 +94,10 @@ ItemPopupsBuilder::Popups ItemPopupsBuilder::Build(engine::GameObject& canvas) {
   auto& itemInfo = BuildItemInfo(canvas);
   auto& confirm = BuildConfirm(canvas);
   auto& equip = ItemPopup<UI::PlayerEquipConfirm>(canvas, "PlayerEquipConfirm", 400);
+  CloseButton(equip, kPopup.w);
   UiParts::StartHiddenWithLayer(equip);
   auto& more = ItemPopup<UI::PlayerMoreConfirm>(canvas, "PlayerMoreConfirm", 480);
+  CloseButton(more, kPopup.w);
   more.titleText = &UiParts::Label(more.Owner(), "titleText", "", {40, 390, 400, 70}, 38);
   more.subTitleText = &UiParts::Label(more.Owner(), "subTitleText", "", {40, 670, 400, 60}, 34);
   UiParts::StartHiddenWithLayer(more);
