@@ -7,6 +7,7 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "game/scene/UiParts.h"
 #include "game/ui/LoadDataWindow.h"
+#include "game/battle/Base.h"
 #include "game/windows/OfficeCard.h"
 
 namespace {
@@ -114,10 +115,14 @@ TeamBuilder::Windows TeamBuilder::Build(engine::GameObject& canvas) {
                                               &window.ssText, &window.thText, &window.cvText, &window.ccText,
                                               &window.bdText, &window.bsText, &window.ceText, &window.pdText,
                                               &window.siText};
+  using A = Battle::BattleAttr;
+  const A shown[] = {A::HP, A::AP, A::DF, A::SP, A::SS, A::TH, A::CV, A::CC, A::BD, A::BS, A::CE, A::PD, A::SI};
   for (std::size_t i = 0; i < std::size(names); ++i) {
     const float x = 40 + static_cast<float>(i % 4) * 230;
     const float y = 580 + static_cast<float>(i / 4) * 90;
-    *labels[i] = &UiParts::Label(panel, names[i], "", {x, y, 220, 80}, 30);
+    const std::string field = names[i];
+    UiParts::Label(panel, field.substr(0, 2) + "Caption", Battle::Base::AttrCopyName.At(shown[i]), {x, y, 130, 80}, 26);
+    *labels[i] = &UiParts::Label(panel, field, "", {x + 130, y, 90, 80}, 30);
   }
   window.equip = &Slot(panel, "equip", EnumGroup::Equip::武器, 40, window);
   window.head = &Slot(panel, "head", EnumGroup::Equip::头盔, 280, window);
