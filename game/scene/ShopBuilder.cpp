@@ -43,7 +43,8 @@ UI::Shop& ShopBuilder::Build(engine::GameObject& canvas) {
   auto& shop = UiParts::LayeredWindow<UI::Shop>(canvas, "Shop", {40, 160, 1000, 1600});
   engine::GameObject& panel = shop.Owner();
   UiParts::Label(panel, "title", "商铺", {40, 30, 500, 80}, 52);
-  shop.Gold = &UiParts::Label(panel, "Gold", "0", {560, 30, 400, 80}, 40);
+  UiParts::Label(panel, "goldCaption", "金币", {560, 30, 140, 80}, 38);
+  shop.Gold = &UiParts::Label(panel, "Gold", "0", {700, 30, 260, 80}, 40);
   shop.buttonNorImage = TabLook("UI/Shop/tabNor");
   shop.buttonDisImage = TabLook("UI/Shop/tabDis");
   shop.button1Image = &Tab(panel, "button1Image", "购买", 60, shop.button1HText, shop.button1DText, "button1HText",
