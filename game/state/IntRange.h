@@ -15,6 +15,7 @@ class IntRange {
   }
   static constexpr int Add(int a, int b) { return Clamp(static_cast<long long>(a) + b); }
   static constexpr int Sub(int a, int b) { return Clamp(static_cast<long long>(a) - b); }
+  static constexpr int Mul(int a, int b) { return Clamp(static_cast<long long>(a) * b); }
 };
 
 }  // namespace Data

@@ -12,6 +12,7 @@
 #include "game/events/EventManager.h"
 #include "game/events/MsgEvents.h"
 #include "game/events/PlayerEvents.h"
+#include "game/state/IntRange.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePartner.h"
 #include "game/state/GameSavePlayer.h"
@@ -273,7 +274,8 @@ engine::Routine Team::GivePartner(std::vector<int> input) {
   for (int id : input) {
     const auto stack = Data::StackRules::First(Player::GiftList, id);
     if (stack != Player::GiftList.end() && *stack)
-      Partner::AddPartner(nowDisplayFigure, Data::GlobalFunc::RandomFpAdd(id, nowDisplayFigure) * (*stack)->Quantity);
+      Partner::AddPartner(nowDisplayFigure,
+                          Data::IntRange::Mul(Data::GlobalFunc::RandomFpAdd(id, nowDisplayFigure), (*stack)->Quantity));
   }
   Player::DelListIDGift(input);
   Data::GameSave::Master::SaveAll();

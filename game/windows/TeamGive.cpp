@@ -7,6 +7,7 @@
 #include "engine/tasks/Wait.h"
 #include "game/data/GlobalData.h"
 #include "game/data/JsonReader.h"
+#include "game/state/IntRange.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
 #include "game/ui/WindowForms.h"
@@ -55,7 +56,7 @@ void TeamGive::RefreshItemList() {
     card->Quantity = entry.Save->Quantity;
     card->Refuse(entry.Table->Name);
     const auto* price = Data::JsonReader::GoldUseList.Find(quality);
-    card->Price = (price ? price->SellPrice : 0) * card->Quantity;
+    card->Price = Data::IntRange::Mul(price ? price->SellPrice : 0, card->Quantity);
     card->SetSelect(false);
     if (card->Btn)
       card->Btn->AddListener([this, card] { card->SetSelect(InputOrOut(card->ID, card->Price)); });

@@ -218,7 +218,9 @@ TEST_F(TeamTest, AGiftStackIsGivenWholeCappedAndRemoved) {
   struct Case {
     int start, value, more, quantity, expected;
   };
-  for (const Case c : {Case{850, 50, 0, 2, 900}, Case{100, 20, 10, 3, 190}, Case{150, 7, 0, 1, 157}}) {
+  // A saved stack of two billion gifts gains more favour than an int holds: capped, not overflowed.
+  for (const Case c : {Case{850, 50, 0, 2, 900}, Case{100, 20, 10, 3, 190}, Case{150, 7, 0, 1, 157},
+                       Case{100, 8, 8, 2'000'000'000, 900}}) {
     Player::GiftList.clear();
     Partner::SetPartner(101, c.start);
     Gift(801, c.value, 1, c.more);
