@@ -151,12 +151,7 @@ void BattleManager::StartFight(const std::vector<int>& enemy, float portraitScal
 
 void BattleManager::OnFixedStep() {
   if (!_battleStatus || _pauseBattle) return;
-  if (_fixedUp < _fixedMax) {
-    ++_fixedUp;
-    return;
-  }
-  ActionStep();
-  _fixedUp = 0;
+  if (CountStep()) ActionStep();
 }
 
 void BattleManager::EndFight(bool won) {
@@ -286,12 +281,6 @@ void BattleManager::ActionStep() {
   event.Hit = hit;
   event.Dead = _unitAttackList[targetIndex].Dead;
   EventManager::Broadcast(event);
-}
-
-bool BattleManager::ChangeSpeed() {
-  _fastBattleSpeed = !_fastBattleSpeed;
-  _fixedMax = _fastBattleSpeed ? 10 : 40;
-  return _fastBattleSpeed;
 }
 
 void BattleManager::ShowUnit(Card& card, const std::string& icon, const std::string& name) {

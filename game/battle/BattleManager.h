@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "game/battle/AttrKV.h"
 #include "game/battle/BattleCharacterCard.h"
+#include "game/battle/FixedStepCounter.h"
 #include "game/battle/SpeedVk.h"
 #include "game/data/BuffList.h"
 #include "game/data/BuffTable.h"
@@ -30,8 +31,9 @@ namespace Battle {
 // in initiative order, with a buff tick every third round, until the enemies or the protagonist
 // have fallen; then exactly one of the fight's two callbacks runs. Health and curse values live on
 // the cards for the whole expedition. Between fights it runs the curse drain and the buff tick of
-// an exploration step, the story's buff operations and eating food.
-class BattleManager : public engine::Behaviour {
+// an exploration step, the story's buff operations and eating food. Its pace (fast mode and the
+// step count) is the FixedStepCounter it is made with.
+class BattleManager : public engine::Behaviour, public FixedStepCounter {
  public:
   using 战斗状态委托 = std::function<void()>;
   using 关闭单位显示委托 = std::function<void()>;
@@ -84,7 +86,6 @@ class BattleManager : public engine::Behaviour {
   static inline engine::OrderedMap<int, Data::BuffList> _unitBuff;
   // The current fight is a boss fight (read by the loot draw).
   bool isBossBattle = false;
-  bool _fastBattleSpeed = false;
   bool _pauseBattle = false;
   战斗状态委托 胜利事件;
   战斗状态委托 失败事件;
@@ -93,8 +94,6 @@ class BattleManager : public engine::Behaviour {
   int _now = 0;
   // The entry the last action felled, removed at the start of the next step; -1 for none.
   int pitdel = -1;
-  int _fixedMax = 40;
-  int _fixedUp = 0;
 
   // ---- the battle loop ----
   // The line-up of a new expedition: the protagonist, then the team's partners.
@@ -104,8 +103,6 @@ class BattleManager : public engine::Behaviour {
   // A fight start without callbacks (portraits at 0.8, enemies' output values not computed).
   void ReadyBattle(const std::vector<int>& enemy);
   void OnFixedStep() override;
-  // Toggles fast mode; the new state.
-  bool ChangeSpeed();
   // Sets the pause; pauseText shows exactly while paused.
   bool PauseBattle(bool pause);
   // The protagonist's and the partners' entries, in order.
@@ -140,14 +137,15 @@ class BattleManager : public engine::Behaviour {
   static int BuffAttack(const std::vector<std::array<int, 2>>& attackBuff);
   // The buff's row; null, with an error naming the id, when the buff table lacks it.
   static const Data::BuffTable* BuffRow(int buffID);
+  // A card from the template under `parent` (the colosseum's duels make theirs here too): its side,
+  // its unit's health, portrait at native size, name and id; no tap action.
+  static UI::BattleCharacterCard& MakeCard(engine::GameObject& parent, bool enemy, int hp, const std::string& portrait,
+                                           const std::string& name, int id);
 
  private:
   // The tap on a player-side card: the fight pauses and the unit panel opens on the card's unit;
   // closing the panel resumes the fight.
   void ShowUnit(UI::BattleCharacterCard& card, const std::string& icon, const std::string& name);
-  // A card from the template under `parent`: its side, its unit's health, portrait, name and id.
-  UI::BattleCharacterCard& MakeCard(engine::GameObject& parent, bool enemy, int hp, const std::string& portrait,
-                                    const std::string& name, int id);
   void StartFight(const std::vector<int>& enemy, float portraitScale, bool refOut);
   void ActionStep();
   // Ends the fight: both callbacks taken, the end payload sent, the one callback run.

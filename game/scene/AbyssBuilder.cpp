@@ -190,12 +190,7 @@ void ContinueRow(engine::GameObject& screen, UI::Abyss& abyss) {
   abyss.next->AddListener([&abyss] { abyss.ContinueExplore(); });
   abyss.nextLevel = &UiParts::CaptionedButton(screen, "nextLevel", "继续深入", {540, 1556, 270, 100});
   abyss.nextLevel->AddListener([&abyss] { abyss.NextLevel(); });
-  engine::Button& speed = UiParts::CaptionedButton(screen, "speedBtn", "战斗加速", {830, 1556, 230, 100});
-  speed.AddListener([&abyss] { abyss.ChangeBattleSpeed(); });
-  auto& fast = UiParts::Label(speed.Owner(), "battleSpeedUp", "快", {180, 0, 50, 40}, 30);
-  fast.color = {1, 0.85f, 0.2f, 1};
-  fast.Owner().SetActive(false);
-  abyss.battleSpeedUp = &fast.Owner();
+  abyss.battleSpeedUp = &UiParts::SpeedSwitch(screen, {830, 1556, 230, 100}, [&abyss] { abyss.ChangeBattleSpeed(); });
 }
 
 // The three bottom buttons, hidden until a story shows them.

@@ -7,6 +7,7 @@
 #include "game/scene/AbyssBuilder.h"
 #include "game/scene/AudioManagerBuilder.h"
 #include "game/scene/ChartWindowBuilder.h"
+#include "game/scene/ColosseumBuilder.h"
 #include "game/scene/DayWindowBuilder.h"
 #include "game/scene/DistrictWindowsBuilder.h"
 #include "game/scene/EndInfoWindowBuilder.h"
@@ -64,6 +65,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   ui.giftAndFoodShopWindow = &supplies;
   town.shop = &ShopBuilder::Build(canvas);
   ShopBuilder::BuildConfirm(canvas, *town.shop);
+  town.colosseumWindow = &ColosseumBuilder::Build(canvas).colosseum;
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);

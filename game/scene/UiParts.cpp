@@ -1,5 +1,7 @@
 #include "game/scene/UiParts.h"
 
+#include <utility>
+
 #include "engine/assets/Assets.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -51,6 +53,15 @@ engine::Image& UiParts::Picture(engine::GameObject& parent, const std::string& n
   if (engine::Assets::HasCurrent()) image.SetSprite(path);
   else image.spritePath = path;
   return image;
+}
+
+engine::GameObject& UiParts::SpeedSwitch(engine::GameObject& parent, engine::Rect rect, std::function<void()> press) {
+  engine::Button& speed = CaptionedButton(parent, "speedBtn", "战斗加速", rect);
+  speed.AddListener(std::move(press));
+  auto& fast = Label(speed.Owner(), "battleSpeedUp", "快", {rect.w - 50, 0, 50, 40}, 30);
+  fast.color = {1, 0.85f, 0.2f, 1};
+  fast.Owner().SetActive(false);
+  return fast.Owner();
 }
 
 engine::Button& UiParts::CaptionedButton(engine::GameObject& parent, const std::string& name,

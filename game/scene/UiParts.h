@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,10 @@ class UiParts {
   // A button with its caption in a child label "Text".
   static engine::Button& CaptionedButton(engine::GameObject& parent, const std::string& name,
                                          const std::string& caption, engine::Rect rect);
+
+  // The fights' speed switch "speedBtn" (战斗加速) running `press`, with its fast mark "battleSpeedUp"
+  // in its top right corner, hidden; returns the mark.
+  static engine::GameObject& SpeedSwitch(engine::GameObject& parent, engine::Rect rect, std::function<void()> press);
 
   // A slider `name` over a back picture, whose child "Fill" shows the value from the left.
   static engine::Slider& Gauge(engine::GameObject& parent, const std::string& name, engine::Rect rect,

@@ -14,6 +14,7 @@
 #include "game/ui/TownCard.h"
 #include "game/ui/TownMapButtonAvatar.h"
 #include "game/ui/UIManager.h"
+#include "game/windows/ColosseumWindow.h"
 #include "game/windows/GiftAndFoodShop.h"
 #include "game/windows/Shop.h"
 #include "tests/game/flow/DaysFixture.h"
@@ -208,10 +209,12 @@ TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
   }
   sink->Clear();
   Town().OpenExtWindow(1100);
-  Town().OpenExtWindow(EnumGroup::Place::斗兽场);
   EXPECT_FALSE(GameManager::GetSpecialTransform(1100));
-  ASSERT_EQ(sink->Lines().size(), 1u);
-  EXPECT_NE(sink->Lines()[0].message.find("斗兽场还没有开放"), std::string::npos);
+  // The colosseum is open too.
+  Town().OpenExtWindow(EnumGroup::Place::斗兽场);
+  ASSERT_TRUE(Town().colosseumWindow);
+  EXPECT_TRUE(TakesInput(Town().colosseumWindow->Owner()));
+  EXPECT_TRUE(sink->Lines().empty());
 }
 
 TEST_F(TownDistrictsTest, TheSupplyStoreScenesOpenTheGiftAndFoodShop) {
