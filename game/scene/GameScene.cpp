@@ -17,6 +17,7 @@
 #include "game/scene/GiftAndFoodShopBuilder.h"
 #include "game/scene/ItemPopupsBuilder.h"
 #include "game/scene/MsgDialogBuilder.h"
+#include "game/scene/OfficeBuilder.h"
 #include "game/scene/PlayerBackpackBuilder.h"
 #include "game/scene/TeamBuilder.h"
 #include "game/scene/RestartWindowBuilder.h"
@@ -64,6 +65,8 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   ui.giftAndFoodShopWindow = &supplies;
   town.shop = &ShopBuilder::Build(canvas);
   ShopBuilder::BuildConfirm(canvas, *town.shop);
+  const auto office = OfficeBuilder::Build(canvas);
+  town.office = &office.office;
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
@@ -121,6 +124,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   PlayerBackpackBuilder::Wire(backpack, popups, busy);
   TeamBuilder::Wire(team, popups, busy);
   GiftAndFoodShopBuilder::Wire(supplies, popups);
+  OfficeBuilder::Wire(office, busy);
   ui.abyssManager->loadDataWindow = &busy;
   ui.abyssManager->audioManager = &audio;
   restart.gameManager = &gm;
