@@ -15,6 +15,7 @@
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
+#include "game/state/IntRange.h"
 #include "game/ui/WindowForms.h"
 #include "game/windows/OfficeCard.h"
 #include "game/windows/OfficeExchange.h"
@@ -90,7 +91,7 @@ void Office::Calc() {
     card->ID = entry.Save->ID;
     card->Quantity = entry.Save->Quantity;
     card->Refuse(entry.Table->Name);
-    card->Price = gold->SellPrice * card->Quantity;
+    card->Price = Data::IntRange::Clamp(static_cast<long long>(gold->SellPrice) * card->Quantity);
     card->SetSelect(false);
     if (card->Btn) {
       card->Btn->RemoveAllListeners();
@@ -98,7 +99,7 @@ void Office::Calc() {
     }
     const auto position = static_cast<std::size_t>(quality - 1);
     Group[position].push_back(card->ID);
-    Count[position] += card->Price;
+    Count[position] = Data::IntRange::Add(Count[position], card->Price);
   }
   std::size_t seen = 0;
   for (std::size_t i = 0; i < contentOfficeItemList->ChildCount(); ++i) {
@@ -112,10 +113,10 @@ bool Office::InputOrOut(int id, int price) {
   const bool ticked = found == _sellList.end();
   if (ticked) {
     _sellList.push_back(id);
-    _gold += price;
+    _gold = Data::IntRange::Add(_gold, price);
   } else {
     _sellList.erase(found);
-    _gold -= price;
+    _gold = Data::IntRange::Sub(_gold, price);
   }
   if (Gold) Gold->text = engine::NumberText::Label(_gold);
   if (exchangeBtn) exchangeBtn->interactable = _gold > 0;
@@ -129,7 +130,7 @@ engine::Routine Office::SellSelectQuality(std::array<bool, kQualities> input) {
   std::vector<int> ids;
   for (std::size_t i = 0; i < input.size(); ++i) {
     if (!input[i]) continue;
-    gold += Count[i];
+    gold = Data::IntRange::Add(gold, Count[i]);
     ids.insert(ids.end(), Group[i].begin(), Group[i].end());
   }
   return Sale(gold, std::move(ids));

@@ -1,6 +1,7 @@
 #include "game/windows/OfficeExchange.h"
 
 #include "engine/core/NumberText.h"
+#include "game/state/IntRange.h"
 #include "game/ui/WindowForms.h"
 
 namespace UI {
@@ -29,7 +30,7 @@ void OfficeExchange::ChangeSelect(int i) {
   if (engine::GameObject* tick = Tick(chosen)) tick->SetActive(select[chosen]);
   int total = 0;
   for (std::size_t k = 0; k < select.size(); ++k)
-    if (select[k] && office) total += office->Count[k];
+    if (select[k] && office) total = Data::IntRange::Add(total, office->Count[k]);
   if (exchangeBtn) exchangeBtn->interactable = total > 0;
   if (PriceText) PriceText->text = engine::NumberText::Label(total);
 }

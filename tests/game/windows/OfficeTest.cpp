@@ -2,6 +2,7 @@
 // the exchange panel's sums, and the two sale sequences (pay, remove, reset, save).
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,18 @@ TEST_F(OfficeTest, ATickAddsTheStacksValueAndASecondTickTakesItBack) {
     EXPECT_EQ(card.isSelectImage->ActiveSelf(), s.ticked) << s.label;
   }
   EXPECT_TRUE(office.Ticked().empty());
+}
+
+TEST_F(OfficeTest, ValuesAndSumsStopAtTheIntRange) {
+  Loot(101, 3, INT_MAX);
+  Loot(103, 1, INT_MAX);
+  office.Open();
+  EXPECT_EQ(Shown()[0]->Price, INT_MAX);
+  for (UI::OfficeCard* card : Shown()) card->Btn->Click();
+  EXPECT_EQ(office.TickedValue(), INT_MAX);
+  exchange.ChangeSelect(0);
+  exchange.ChangeSelect(2);
+  EXPECT_EQ(exchange.PriceText->text, std::to_string(INT_MAX));
 }
 
 TEST_F(OfficeTest, SellingTheTickedStacksPaysTheirSumRemovesThemResetsAndSaves) {
