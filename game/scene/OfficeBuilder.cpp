@@ -24,7 +24,8 @@ UI::OfficeExchange& ExchangePanel(engine::GameObject& canvas, UI::Office& office
     const std::string* name = Data::GlobalData::ItemQuality.Find(q);
     engine::Button& button =
         UiParts::CaptionedButton(root, "quality" + std::to_string(q), name ? *name : "", {100, y, 600, 100});
-    engine::Image& tick = UiParts::Picture(button.Owner(), "L" + std::to_string(q) + "Image", "", {530, 25, 50, 50}, kTick);
+    const std::string tickName = "L" + std::to_string(q) + "Image";
+    engine::Image& tick = UiParts::Picture(button.Owner(), tickName, "", {530, 25, 50, 50}, kTick);
     tick.Owner().SetActive(false);
     *ticks[q - 1] = &tick.Owner();
     button.AddListener([&panel, q] { panel.ChangeSelect(q - 1); });

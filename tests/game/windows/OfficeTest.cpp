@@ -245,8 +245,9 @@ TEST_F(OfficeTest, ClosingHidesTheWindowItsLayerAndThePanel) {
   office.Open();
   exchange.Open();
   office.Close();
-  for (engine::GameObject* shown : {&office.Owner(), office.overLayer.Get(), &exchange.Owner(), exchange.overLayer.Get()})
-    EXPECT_FALSE(TakesInput(*shown)) << shown->Name();
+  for (engine::GameObject* hidden :
+       {&office.Owner(), office.overLayer.Get(), &exchange.Owner(), exchange.overLayer.Get()})
+    EXPECT_FALSE(TakesInput(*hidden)) << hidden->Name();
   EXPECT_EQ(State(office.Owner()), "Close");
   EXPECT_EQ(State(*office.overLayer), "FadeOut");
   EXPECT_EQ(State(exchange.Owner()), "Close");
