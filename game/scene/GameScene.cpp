@@ -18,6 +18,7 @@
 #include "game/scene/GiftAndFoodShopBuilder.h"
 #include "game/scene/ItemPopupsBuilder.h"
 #include "game/scene/MsgDialogBuilder.h"
+#include "game/scene/OfficeBuilder.h"
 #include "game/scene/PlayerBackpackBuilder.h"
 #include "game/scene/TeamBuilder.h"
 #include "game/scene/RestartWindowBuilder.h"
@@ -66,6 +67,8 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   town.shop = &ShopBuilder::Build(canvas);
   ShopBuilder::BuildConfirm(canvas, *town.shop);
   town.colosseumWindow = &ColosseumBuilder::Build(canvas).colosseum;
+  const auto office = OfficeBuilder::Build(canvas);
+  town.office = &office.office;
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
@@ -123,6 +126,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   PlayerBackpackBuilder::Wire(backpack, popups, busy);
   TeamBuilder::Wire(team, {popups, busy, toast, talentInfo});
   GiftAndFoodShopBuilder::Wire(supplies, popups);
+  OfficeBuilder::Wire(office, busy);
   ui.abyssManager->loadDataWindow = &busy;
   ui.abyssManager->audioManager = &audio;
   restart.gameManager = &gm;

@@ -16,6 +16,7 @@
 #include "game/ui/UIManager.h"
 #include "game/windows/ColosseumWindow.h"
 #include "game/windows/GiftAndFoodShop.h"
+#include "game/windows/Office.h"
 #include "game/windows/Shop.h"
 #include "tests/game/flow/DaysFixture.h"
 
@@ -192,8 +193,7 @@ TEST_F(TownDistrictsTest, OldSceneMarkersShowWhereARowOrTheSceneIsUnvisited) {
 }
 
 TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
-  const std::pair<int, const char*> facilities[] = {
-      {1301, "办事处"}, {11000001, "办事处"}, {1307, "精炼窗口"}, {11000003, "精炼窗口"}};
+  const std::pair<int, const char*> facilities[] = {{1307, "精炼窗口"}, {11000003, "精炼窗口"}};
   for (const auto& [scene, window] : facilities) {
     sink->Clear();
     Town().OpenExtWindow(scene);
@@ -205,6 +205,13 @@ TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
     Town().shop->Close();
     Town().OpenExtWindow(scene);
     EXPECT_TRUE(TakesInput(Town().shop->Owner())) << scene;
+    EXPECT_TRUE(GameManager::GetSpecialTransform(scene)) << scene;
+  }
+  // So is the office.
+  for (int scene : {1301, 11000001}) {
+    Town().office->Close();
+    Town().OpenExtWindow(scene);
+    EXPECT_TRUE(TakesInput(Town().office->Owner())) << scene;
     EXPECT_TRUE(GameManager::GetSpecialTransform(scene)) << scene;
   }
   sink->Clear();
