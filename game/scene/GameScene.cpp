@@ -18,6 +18,7 @@
 #include "game/scene/ItemPopupsBuilder.h"
 #include "game/scene/MsgDialogBuilder.h"
 #include "game/scene/PlayerBackpackBuilder.h"
+#include "game/scene/RefiningBuilder.h"
 #include "game/scene/TeamBuilder.h"
 #include "game/scene/RestartWindowBuilder.h"
 #include "game/scene/ShopBuilder.h"
@@ -64,6 +65,9 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   ui.giftAndFoodShopWindow = &supplies;
   town.shop = &ShopBuilder::Build(canvas);
   ShopBuilder::BuildConfirm(canvas, *town.shop);
+  auto& smithy = RefiningBuilder::Build(canvas, ui);
+  town.refiningWindow = &smithy;
+  ui.refiningWindow = &smithy;
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
@@ -121,6 +125,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   PlayerBackpackBuilder::Wire(backpack, popups, busy);
   TeamBuilder::Wire(team, popups, busy);
   GiftAndFoodShopBuilder::Wire(supplies, popups);
+  RefiningBuilder::Wire(smithy, popups, busy);
   ui.abyssManager->loadDataWindow = &busy;
   ui.abyssManager->audioManager = &audio;
   restart.gameManager = &gm;

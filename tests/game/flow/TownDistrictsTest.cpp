@@ -15,6 +15,7 @@
 #include "game/ui/TownMapButtonAvatar.h"
 #include "game/ui/UIManager.h"
 #include "game/windows/GiftAndFoodShop.h"
+#include "game/windows/RefiningWindow.h"
 #include "game/windows/Shop.h"
 #include "tests/game/flow/DaysFixture.h"
 
@@ -192,7 +193,7 @@ TEST_F(TownDistrictsTest, OldSceneMarkersShowWhereARowOrTheSceneIsUnvisited) {
 
 TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
   const std::pair<int, const char*> facilities[] = {
-      {1301, "办事处"}, {11000001, "办事处"}, {1307, "精炼窗口"}, {11000003, "精炼窗口"}};
+      {1301, "办事处"}, {11000001, "办事处"}};
   for (const auto& [scene, window] : facilities) {
     sink->Clear();
     Town().OpenExtWindow(scene);
@@ -204,6 +205,15 @@ TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
     Town().shop->Close();
     Town().OpenExtWindow(scene);
     EXPECT_TRUE(TakesInput(Town().shop->Owner())) << scene;
+    EXPECT_TRUE(GameManager::GetSpecialTransform(scene)) << scene;
+  }
+  // So is the smithy.
+  for (int scene : {1307, 11000003}) {
+    Town().refiningWindow->Close();
+    For(200);
+    Town().OpenExtWindow(scene);
+    For(100);
+    EXPECT_TRUE(TakesInput(Town().refiningWindow->Owner())) << scene;
     EXPECT_TRUE(GameManager::GetSpecialTransform(scene)) << scene;
   }
   sink->Clear();
