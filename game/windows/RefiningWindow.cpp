@@ -101,6 +101,8 @@ engine::Routine RefiningWindow::OpenSequence() {
     SwitchButton(0);
     WindowForms::OpenStandard(Owner(), overLayer.Get());
     if (refiningGoldText) refiningGoldText->text = "0";
+    // With both slots empty the button offers no upgrade left from the last visit.
+    if (btnText) btnText->text = "精炼";
     if (setEquipSlot) setEquipSlot->EventCall([this] { OpenEquipInfoInSlot(); });
   });
   co_await engine::Delay(60);

@@ -187,8 +187,12 @@ TEST_F(RefiningWindowTest, TheSlottedPiecesCardIsTheDimmedOneAndTakingItOffResto
   EXPECT_EQ(Text(smithy.refiningValueText), "请放入装备");
   EXPECT_EQ(Fill(), 0);
   EXPECT_EQ(Listed(), (std::vector<std::pair<int, float>>{{2, 1}, {3, 1}}));
-  // Closed with a piece in the slot and opened again: the slot is empty and no card dimmed.
+  // Closed with a piece in the slot and an upgrade offered, and opened again: the slots are empty,
+  // no card is dimmed and no upgrade offered.
   Place(3);
+  Player::PushItem(kMaterial, 10);
+  Feed(0, 10);
+  ASSERT_EQ(Text(smithy.btnText), "升级");
   smithy.Close();
   For(200);
   smithy.Open();
@@ -196,6 +200,7 @@ TEST_F(RefiningWindowTest, TheSlottedPiecesCardIsTheDimmedOneAndTakingItOffResto
   EXPECT_EQ(smithy.Rr(), nullptr);
   EXPECT_EQ(Listed(), (std::vector<std::pair<int, float>>{{2, 1}, {3, 1}}));
   EXPECT_EQ(Text(smithy.refiningGoldText), "0");
+  EXPECT_EQ(Text(smithy.btnText), "精炼");
 }
 
 TEST_F(RefiningWindowTest, APieceWithoutRefiningRowOrWithStarsOutsideZeroToFiveIsNotPlaced) {
