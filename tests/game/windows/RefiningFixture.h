@@ -58,7 +58,7 @@ class RefiningFixture : public ItemWindowFixture {
     smithy.OpenEquipInfo(p);
     popups.equipConfirm.button->Click();
   }
-  // n pieces of the stack at list position i chosen in the picker and handed over.
+  // n pieces of the stack at list position i handed to the smithy as the picker does.
   void Feed(int i, int n) {
     smithy.PushItem(i, n, Player::ItemList[static_cast<std::size_t>(i)]->ID);
   }
