@@ -20,6 +20,7 @@
 #include "game/scene/MsgDialogBuilder.h"
 #include "game/scene/OfficeBuilder.h"
 #include "game/scene/PlayerBackpackBuilder.h"
+#include "game/scene/RefiningBuilder.h"
 #include "game/scene/TeamBuilder.h"
 #include "game/scene/RestartWindowBuilder.h"
 #include "game/scene/ShopBuilder.h"
@@ -69,6 +70,9 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   town.colosseumWindow = &ColosseumBuilder::Build(canvas).colosseum;
   const auto office = OfficeBuilder::Build(canvas);
   town.office = &office.office;
+  auto& smithy = RefiningBuilder::Build(canvas, ui);
+  town.refiningWindow = &smithy;
+  ui.refiningWindow = &smithy;
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
@@ -127,6 +131,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   TeamBuilder::Wire(team, {popups, busy, toast, talentInfo});
   GiftAndFoodShopBuilder::Wire(supplies, popups);
   OfficeBuilder::Wire(office, busy);
+  RefiningBuilder::Wire(smithy, popups, busy);
   ui.abyssManager->loadDataWindow = &busy;
   ui.abyssManager->audioManager = &audio;
   restart.gameManager = &gm;

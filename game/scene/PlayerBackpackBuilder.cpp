@@ -54,6 +54,15 @@ UI::FilterButton& PlayerBackpackBuilder::Tab(engine::GameObject& panel, const st
   return tab;
 }
 
+engine::GameObject& PlayerBackpackBuilder::CardGrid(engine::GameObject& panel, engine::Rect rect) {
+  engine::GameObject& content = UiParts::ScrollColumn(panel, "itemScrollRect", "itemContent", rect, 20);
+  auto& grid = *content.GetComponent<engine::LayoutGroup>();
+  grid.kind = engine::LayoutGroup::Kind::Grid;
+  grid.cellSize = {kCardW, kCardH};
+  grid.columns = 4;
+  return content;
+}
+
 void PlayerBackpackBuilder::RegisterTemplates() {
   if (engine::Assets::HasCurrent()) engine::Assets::Current().RegisterTemplate("BackpackCard", BackpackCard);
 }
@@ -75,11 +84,7 @@ UI::PlayerBackpack& PlayerBackpackBuilder::Build(engine::GameObject& canvas, UIM
                                       : window.filterButton4.Get();
     tab->Owner().GetComponent<engine::Button>()->AddListener([&window, id] { window.SwitchButton(id); });
   }
-  engine::GameObject& content = UiParts::ScrollColumn(panel, "itemScrollRect", "itemContent", {20, 250, 960, 1160}, 20);
-  auto& grid = *content.GetComponent<engine::LayoutGroup>();
-  grid.kind = engine::LayoutGroup::Kind::Grid;
-  grid.cellSize = {kCardW, kCardH};
-  grid.columns = 4;
+  engine::GameObject& content = CardGrid(panel, {20, 250, 960, 1160});
   window.itemContent = &content;
   window.itemScrollRect = content.Parent()->GetComponent<engine::ScrollView>();
   UiParts::CaptionedButton(panel, "tipBtn", "?", {860, 30, 100, 80}).AddListener([&window] { window.OpenTip(); });

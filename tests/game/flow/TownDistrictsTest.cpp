@@ -17,6 +17,7 @@
 #include "game/windows/ColosseumWindow.h"
 #include "game/windows/GiftAndFoodShop.h"
 #include "game/windows/Office.h"
+#include "game/windows/RefiningWindow.h"
 #include "game/windows/Shop.h"
 #include "tests/game/flow/DaysFixture.h"
 
@@ -192,13 +193,14 @@ TEST_F(TownDistrictsTest, OldSceneMarkersShowWhereARowOrTheSceneIsUnvisited) {
   EXPECT_EQ(shown()[0], false);
 }
 
-TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
-  const std::pair<int, const char*> facilities[] = {{1307, "精炼窗口"}, {11000003, "精炼窗口"}};
-  for (const auto& [scene, window] : facilities) {
-    sink->Clear();
-    Town().OpenExtWindow(scene);
-    EXPECT_TRUE(sink->Contains(engine::LogType::Warning, std::string(window) + "还没有开放")) << scene;
-    EXPECT_TRUE(GameManager::GetSpecialTransform(scene)) << scene;
+TEST_F(TownDistrictsTest, EachFacilitySceneOpensItsWindow) {
+  // A town built without one of its windows says so instead.
+  {
+    engine::Ref<UI::Office> office = Town().office;
+    Town().office = nullptr;
+    Town().OpenExtWindow(1301);
+    EXPECT_TRUE(sink->Contains(engine::LogType::Warning, "办事处还没有开放"));
+    Town().office = office;
   }
   // The equipment shop is open: both of its scenes show it.
   for (int scene : {1101, 11000000}) {
@@ -212,6 +214,15 @@ TEST_F(TownDistrictsTest, FacilityWindowsSayTheyAreNotThereYet) {
     Town().office->Close();
     Town().OpenExtWindow(scene);
     EXPECT_TRUE(TakesInput(Town().office->Owner())) << scene;
+    EXPECT_TRUE(GameManager::GetSpecialTransform(scene)) << scene;
+  }
+  // So is the smithy.
+  for (int scene : {1307, 11000003}) {
+    Town().refiningWindow->Close();
+    For(200);
+    Town().OpenExtWindow(scene);
+    For(100);
+    EXPECT_TRUE(TakesInput(Town().refiningWindow->Owner())) << scene;
     EXPECT_TRUE(GameManager::GetSpecialTransform(scene)) << scene;
   }
   sink->Clear();

@@ -175,6 +175,10 @@ TEST_F(ChangedContent, EachFailingTableHasItsErrorAndNothingElseIsSaid) {
       {"a talent table that fails to load is not also short of talents",
        [](const ChangedContent& t) { t.Replace("JsonL2/goods/talent.json", "\"Quality\": 2", "\"Quality\": \"二\""); },
        {"error: JsonL2/goods/talent, row 1 (Key 1000), column \"Quality\", cell \"二\": not a 32-bit integer"}},
+      {"a refining need of 0",
+       [](const ChangedContent& t) { t.Replace("JsonL2/economy/gold_jinglian.json", "\"P3\": 110", "\"P3\": 0"); },
+       {"error: JsonL2/economy/gold_jinglian, row 3, column \"P3\", cell \"0\": a refining need must be above 0 (the "
+        "smithy reads such a star as complete)"}},
       {"a name in another encoding, quoted by the error",
        [](const ChangedContent& t) { t.Replace("JsonL2/goods/ach.json", "\"Name\": \"", "\"Name\": \"\xB7\xD6"); },
        {"error: JsonL2/goods/ach: parse error at line 2, column 26: syntax error while parsing value - invalid "
