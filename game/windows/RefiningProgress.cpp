@@ -1,5 +1,6 @@
 #include "game/windows/RefiningProgress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -19,9 +20,13 @@ std::optional<RefiningProgress::Next> RefiningProgress::Of(const Data::ItemData:
   return Next{row->Quality, (*needs)[stars], (*prices)[stars]};
 }
 
+int RefiningProgress::Clamped(double value) {
+  return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
+}
+
 int RefiningProgress::Percent(double points, int need) {
   if (need <= 0) return 100;
-  return static_cast<int>(std::floor(points / need * 100));
+  return Clamped(std::floor(points / need * 100));
 }
 
 float RefiningProgress::Fill(double points, int need) {

@@ -67,9 +67,6 @@ int MaterialValue(int id) {
   return row ? row->RefinedValue : 0;
 }
 
-// Progress points as the piece stores them, however far a large count would take them.
-int Points(double points) { return static_cast<int>(std::clamp(points, -2147483648.0, 2147483647.0)); }
-
 // A star: progress back to 0, one drawn bonus of the row's refining list, and a tenth of each base
 // value of the row (the tenth in single precision) added to the piece's own.
 void Upgrade(Data::ItemData::EquipSave& piece, const Data::ItemData::EquipTable& row) {
@@ -331,7 +328,7 @@ void RefiningWindow::Refined() {
   const double points = static_cast<double>(count) * MaterialValue(id) + piece->RefinedValue;
   bool emptied = false;
   if (RefiningProgress::Percent(points, next->need) < 100) {
-    piece->RefinedValue = Points(points);
+    piece->RefinedValue = RefiningProgress::Clamped(points);
   } else {
     if (Player::GetMoney() < next->price) {
       EventManager::Broadcast(Event::Msg::Push{{}, "金币不足"});

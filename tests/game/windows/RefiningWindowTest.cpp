@@ -37,7 +37,9 @@ TEST_F(RefiningWindowTest, PercentagesFloorInDoublePrecisionAndANeedOfZeroReadsA
     float fill;
   };
   const Case cases[] = {{40, 100, 40, 0.4f}, {29, 100, 28, 0.29f}, {110, 100, 110, 1.1f},
-                        {1, 3, 33, 1 / 3.f}, {5, 0, 100, 1},       {0, -5, 100, 1}};
+                        {1, 3, 33, 1 / 3.f}, {5, 0, 100, 1},       {0, -5, 100, 1},
+                        // a saved progress far beyond any need: the percentage stops at the int range
+                        {2147483647.0 * 3, 1, 2147483647, 6442450944.f}};
   for (const Case& c : cases) {
     EXPECT_EQ(RefiningProgress::Percent(c.points, c.need), c.percent) << c.points << "/" << c.need;
     EXPECT_FLOAT_EQ(RefiningProgress::Fill(c.points, c.need), c.fill) << c.points << "/" << c.need;
