@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // What the executable was asked to do.
@@ -12,6 +14,7 @@ struct CommandLine {
   std::string screenshot;  // --screenshot FILE
   std::string font;        // --font FILE: the Chinese text font (else GAME_FONT, else Debian's)
   std::string platform;    // --platform FILE: what the platform's stand-ins answer (else all succeeds)
+  std::optional<std::uint64_t> seed;  // --seed N: every draw from one generator seeded with N (headless)
 
   static CommandLine Parse(int argc, char** argv);
   static std::string Usage();

@@ -1,9 +1,11 @@
 #include "app/GameSetup.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/log/ConsoleSink.h"
 #include "engine/log/Log.h"
+#include "engine/random/SeededSource.h"
 #include "game/state/GameSave.h"
 
 std::filesystem::path GameSetup::ContentDir(const CommandLine& cl) {
@@ -30,6 +32,8 @@ std::unique_ptr<GameSession> GameSetup::Start(const CommandLine& cl) {
   options.platform.saveFolder = SaveDir(cl);
   options.platform.settingsFile = PlatformSettingsFile();
   options.platform.outcomesFile = cl.platform;
+  // The start-up's own draws repeat too; the console's scripted draws still take over while queued.
+  if (cl.seed) options.random = std::make_unique<engine::SeededSource>(*cl.seed);
   if (const char* web = std::getenv("GAME_WEB_ADDRESS")) options.app.webAddress = web;
   return std::make_unique<GameSession>(std::make_unique<engine::SaveStore>(SaveDir(cl), Data::GameSave::Tag),
                                        std::move(options));

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "engine/random/FreshGeneratorSource.h"
 #include "engine/random/Random.h"
+#include "engine/random/SeededSource.h"
 #include "engine/random/ScriptedSource.h"
 
 namespace {
@@ -39,6 +42,35 @@ TEST(Random, ScriptedDrawsReplaceTheGameSourceAndNameTheirMisuse) {
   }
   EXPECT_THROW(engine::Random::Next(0, 5), std::logic_error);  // out of script
   engine::Random::Install(std::move(previous));
+}
+
+// The same seed gives the same draws on every build: these values are pinned, and a library
+// distribution (which differs between standard libraries) would change them.
+TEST(Random, ASeededSourceRepeatsItsDrawsExactly) {
+  engine::SeededSource source(42);
+  std::vector<int> draws;
+  for (int i = 0; i < 6; ++i) draws.push_back(source.Next(0, 1000));
+  EXPECT_EQ(draws, (std::vector<int>{406, 824, 450, 662, 381, 428}));
+  engine::SeededSource again(42), other(43);
+  std::vector<int> repeated, different;
+  for (int i = 0; i < 6; ++i) {
+    repeated.push_back(again.Next(0, 1000));
+    different.push_back(other.Next(0, 1000));
+  }
+  EXPECT_EQ(repeated, draws);
+  EXPECT_NE(different, draws);
+  // Every range keeps its bounds, the widest included; fractions lie in [0, 1).
+  for (int i = 0; i < 2000; ++i) {
+    const int small = source.Next(-5, 5);
+    ASSERT_GE(small, -5);
+    ASSERT_LT(small, 5);
+    ASSERT_LT(source.Next(INT32_MIN, INT32_MAX), INT32_MAX);
+    const double d = source.NextDouble();
+    ASSERT_GE(d, 0.0);
+    ASSERT_LT(d, 1.0);
+  }
+  EXPECT_EQ(source.Next(5, 5), 5);
+  EXPECT_THROW(source.Next(5, 4), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+# Runs the game headless over one script three times, each in a fresh save folder: twice with the
+# seed SEED, whose outputs must be the same, and once with OTHER, whose output must differ.
+function(run_seeded seed out_var)
+  file(REMOVE_RECURSE ${SAVE_DIR})
+  execute_process(COMMAND ${GAME} --headless --seed ${seed} --script ${SCRIPT} --save-dir ${SAVE_DIR}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the game exited with ${rc} (seed ${seed})\nstdout:\n${out}\nstderr:\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+run_seeded(${SEED} first)
+run_seeded(${SEED} second)
+run_seeded(${OTHER} other)
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "seed ${SEED} gave two different runs:\n${first}\n--- and:\n${second}")
+endif()
+if(first STREQUAL other)
+  message(FATAL_ERROR "seeds ${SEED} and ${OTHER} gave the same run:\n${first}")
+endif()
