@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/TownSenceEvent.h"
+
 namespace Data::AbyssData {
 
 // One row of the old-format abyss-level table ("Json/Numerical/abyss_level"), keyed by its Key.
@@ -13,18 +15,19 @@ struct AbyssLevel {
 };
 
 // The abyss story events of a layer, of the random pools and of the spur pools. Part of the data
-// vocabulary; no table is loaded into them.
+// vocabulary; no table is loaded into them. Their option fields (and RandomEvent) are those of the
+// town story event, of the same types: none, or a value.
 struct LayerTable {
   int Level = 0;
   std::string Content;
   std::string NextEvent;
   std::vector<int> IsBattle;
-  std::vector<std::vector<int>> RandomEvent;
+  decltype(TownSenceEvent::RandomEvent) RandomEvent;
   std::string BranchEvent;
-  std::vector<std::string> SelectStr;
-  std::vector<int> SelectEvent;
-  std::vector<int> SelectType;
-  std::vector<std::vector<int>> SelectGive;
+  decltype(TownSenceEvent::SelectStr) SelectStr;
+  decltype(TownSenceEvent::SelectEvent) SelectEvent;
+  decltype(TownSenceEvent::SelectType) SelectType;
+  decltype(TownSenceEvent::SelectGive) SelectGive;
 };
 
 struct RandomTable {
@@ -34,10 +37,10 @@ struct RandomTable {
   std::string Content;
   std::string NextEvent;
   std::vector<int> IsBattle;
-  std::vector<std::string> SelectStr;
-  std::vector<int> SelectEvent;
-  std::vector<int> SelectType;
-  std::vector<std::vector<int>> SelectGive;
+  decltype(TownSenceEvent::SelectStr) SelectStr;
+  decltype(TownSenceEvent::SelectEvent) SelectEvent;
+  decltype(TownSenceEvent::SelectType) SelectType;
+  decltype(TownSenceEvent::SelectGive) SelectGive;
 };
 
 struct SpurTable {
@@ -46,11 +49,11 @@ struct SpurTable {
   int EventGroupID = 0;
   std::string NextEvent;
   std::vector<int> IsBattle;
-  std::vector<std::vector<int>> RandomEvent;
-  std::vector<std::string> SelectStr;
-  std::vector<int> SelectEvent;
-  std::vector<int> SelectType;
-  std::vector<std::vector<int>> SelectGive;
+  decltype(TownSenceEvent::RandomEvent) RandomEvent;
+  decltype(TownSenceEvent::SelectStr) SelectStr;
+  decltype(TownSenceEvent::SelectEvent) SelectEvent;
+  decltype(TownSenceEvent::SelectType) SelectType;
+  decltype(TownSenceEvent::SelectGive) SelectGive;
 };
 
 }  // namespace Data::AbyssData

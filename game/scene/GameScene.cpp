@@ -12,6 +12,7 @@
 #include "game/scene/DistrictWindowsBuilder.h"
 #include "game/scene/EndInfoWindowBuilder.h"
 #include "game/scene/EndWindowBuilder.h"
+#include "game/scene/ExchangeCodeWindowBuilder.h"
 #include "game/scene/ExceptionWindowBuilder.h"
 #include "game/scene/LoadDataWindowBuilder.h"
 #include "game/scene/LoadingWindowBuilder.h"
@@ -88,6 +89,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& gate = StartMenuBuilder::BuildGateCover(canvas);
   auto& restart = RestartWindowBuilder::Build(canvas);
   auto& settings = SettingWindowBuilder::Build(canvas, &restart);
+  ExchangeCodeWindowBuilder::Build(canvas, settings);
   // The forced return during an expedition asks first, over the closed settings.
   if (ui.abyssManager && ui.abyssManager->abyssBackWindow) {
     engine::Ref<UI::AbyssBackWindow> back = ui.abyssManager->abyssBackWindow;

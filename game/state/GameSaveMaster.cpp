@@ -91,6 +91,12 @@ void GameSave::Master::WriteAll() {
   Abyss::SaveAll();
 }
 
+void GameSave::Master::SavePlayerAndSetting() {
+  Batch batch;
+  Setting::SaveAll();
+  Player::SaveAll();
+}
+
 void GameSave::Master::ResetNew() {
   Player::CopyAch();
   Player::Reset();

@@ -18,6 +18,9 @@ class GameSave::Master {
   // the save (a 1 ms wait, then the timing log line) finishes later on the main thread. Asked for while one runs, it runs once more right
   // after that one ends, with the state as it is then.
   static void SaveAll();
+  // The Player keys and the Setting keys in one transaction, before it returns: both reach the
+  // file or neither (a redeemed gift code with its rewards).
+  static void SavePlayerAndSetting();
   // Prepares the state for a new run (this run's achievements kept for good); does not save.
   static void ResetNew();
   // A run has started: the start menu is no longer shown after login.

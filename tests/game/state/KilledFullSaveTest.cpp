@@ -1,11 +1,9 @@
 // The player's real full save, killed part-way by the system: the file must still load as one
 // whole state, never half of one save and half of another.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "tests/engine/save/TempFolder.h"
+#include "tests/game/state/KillHarness.h"
 
 namespace {
 
@@ -27,16 +26,15 @@ void FillGeneration(int generation) {
   Data::GameSave::Abyss::MarkPush("深度", generation);
 }
 
-[[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int first, int report) {
+void SaveUntilKilled(const std::filesystem::path& folder, int first, const std::function<void()>& ready) {
   engine::SaveStore store(folder, Data::GameSave::Tag);
   Data::GameSave::UseStore(&store);
   auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int generation = first; std::chrono::steady_clock::now() < giveUp; ++generation) {
     FillGeneration(generation);
     Data::GameSave::Master::SaveAll();  // with no loop running it completes at once
-    if (generation == first) (void)!::write(report, "x", 1);
+    if (generation == first) ready();
   }
-  ::_exit(0);
 }
 
 TEST(KilledFullSave, TheFileLoadsEitherTheOldOrTheNewWholeState) {
@@ -51,25 +49,10 @@ TEST(KilledFullSave, TheFileLoadsEitherTheOldOrTheNewWholeState) {
   int killedMidWrite = 0;
   for (int delayUs : {0, 1000, 2000, 4000, 6000, 9000, 15000, 25000}) {
     SCOPED_TRACE("kill after " + std::to_string(delayUs) + " µs");
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
     const int first = 1000 * (delayUs + 1);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      SaveUntilKilled(folder.Path(), first, fds[1]);
-    }
-    ::close(fds[1]);
-    char ready = 0;
-    ASSERT_EQ(::read(fds[0], &ready, 1), 1);
-    ::close(fds[0]);
-    ::usleep(static_cast<useconds_t>(delayUs));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    if (std::filesystem::exists(folder.Path() / "SaveFile.kv3-journal")) ++killedMidWrite;
+    ASSERT_NO_FATAL_FAILURE(KillHarness::KillAfter(
+        folder.Path(), delayUs, [&](const auto& ready) { SaveUntilKilled(folder.Path(), first, ready); },
+        killedMidWrite));
 
     Data::GameSave::ClearForTests();
     engine::SaveStore store(folder.Path(), Data::GameSave::Tag);
