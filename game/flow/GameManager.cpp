@@ -33,6 +33,7 @@
 #include "game/ui/MsgDialog.h"
 #include "game/ui/SettingWindow.h"
 #include "game/ui/UIManager.h"
+#include "game/windows/AchievementsWindow.h"
 #include "game/windows/GiftAndFoodShop.h"
 
 using SceneRef::Need;
@@ -101,8 +102,9 @@ engine::Task<> GameManager::StartUpSteps() {
   Data::GlobalFunc::RefItem(Data::GameSave::Player::ItemList);
   Data::GlobalFunc::RefEquip(Data::GameSave::Player::EquipList);
 
-  // 13: the expedition's layer picker, the town, and no battle card is left from an earlier
-  // expedition (the achievement list joins before the picker, the shops after the town).
+  // 13: the achievement cards, the expedition's layer picker, the town, the shops, and no battle
+  // card is left from an earlier expedition.
+  Need(achWindow, "成就界面").LoadAll();
   Need(townAbyss, "深渊选层界面").Init();
   Need(townManager, "小镇界面").Init();
   Need(Need(_uiManager, "界面管理").giftAndFoodShopWindow, "用品铺界面").Init();

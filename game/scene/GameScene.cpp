@@ -5,6 +5,7 @@
 #include "game/flow/GameManager.h"
 #include "game/platform/SDKManager.h"
 #include "game/scene/AbyssBuilder.h"
+#include "game/scene/AchievementsBuilder.h"
 #include "game/scene/AudioManagerBuilder.h"
 #include "game/scene/ChartWindowBuilder.h"
 #include "game/scene/ColosseumBuilder.h"
@@ -74,6 +75,10 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& smithy = RefiningBuilder::Build(canvas, ui);
   town.refiningWindow = &smithy;
   ui.refiningWindow = &smithy;
+  // The start menu's standings lie over it, like the town's windows.
+  const auto standings = AchievementsBuilder::Build(canvas, gm);
+  gm.achWindow = &standings.achievements;
+  StartMenuBuilder::AddStandingButtons(menu, standings.achievements, standings.rank);
   // The town's dialogues lie over the town and its district windows.
   gm.chartWindow = &ChartWindowBuilder::Build(canvas);
   ChartWindowBuilder::BuildSecond(canvas);
@@ -134,6 +139,7 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   GiftAndFoodShopBuilder::Wire(supplies, popups);
   OfficeBuilder::Wire(office, busy);
   RefiningBuilder::Wire(smithy, popups, busy);
+  AchievementsBuilder::Wire(standings, busy);
   ui.abyssManager->loadDataWindow = &busy;
   ui.abyssManager->audioManager = &audio;
   restart.gameManager = &gm;

@@ -5,6 +5,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/StartManger.h"
 #include "game/scene/UiParts.h"
+#include "game/windows/AchievementsWindow.h"
+#include "game/windows/RankWindow.h"
 
 namespace {
 
@@ -37,6 +39,14 @@ void StartMenuBuilder::OpensPoints(engine::Button& button, GameManager& gm, AddP
     points.Open();
     gm.StartAddPoint();
   });
+}
+
+void StartMenuBuilder::AddStandingButtons(engine::GameObject& menu, UI::AchievementsWindow& achievements,
+                                          UI::RankWindow& rank) {
+  UiParts::CaptionedButton(menu, "achBtn", "成就", {290, 1280, 240, 140}).AddListener([&achievements] {
+    achievements.Open();
+  });
+  UiParts::CaptionedButton(menu, "rankBtn", "排行榜", {550, 1280, 240, 140}).AddListener([&rank] { rank.Open(); });
 }
 
 engine::GameObject& StartMenuBuilder::BuildCover(engine::GameObject& canvas) {

@@ -9,10 +9,18 @@ if(SEED)
     message(FATAL_ERROR "sqlite3 failed: ${err}")
   endif()
 endif()
-execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --save-dir ${SAVE_DIR}
+# With PLATFORM, the platform stand-ins answer as that outcomes file says.
+if(PLATFORM)
+  set(platform_args --platform ${PLATFORM})
+endif()
+execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --save-dir ${SAVE_DIR} ${platform_args}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the game exited with ${rc}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+# With MASK, every match of that regular expression (a measured time) reads "<masked>".
+if(MASK)
+  string(REGEX REPLACE "${MASK}" "<masked>" out "${out}")
 endif()
 # With QUERY, what that SQL query reads from the save file afterwards is compared too.
 if(QUERY)
