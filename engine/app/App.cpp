@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <ctime>
 #include <stdexcept>
 
@@ -23,6 +24,13 @@ void OpenWithDesktop(const std::string& address) {
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
     Log::Warning("could not open the web address: no desktop opener");
   }
+}
+
+// The number of a thread other than the main one: drawn once per thread, never given twice.
+int OtherThreadNumber() {
+  static std::atomic<int> next{App::kMainManagedThreadId + 1};
+  thread_local const int number = next++;
+  return number;
 }
 
 }  // namespace
@@ -50,6 +58,8 @@ std::string App::LocalDateTimeText() const {
   localtime_r(&t, &local);
   return fmt::format("{:%Y/%m/%d %H:%M:%S}", local);
 }
+
+int App::ManagedThreadId() const { return OnMainThread() ? kMainManagedThreadId : OtherThreadNumber(); }
 
 void App::OpenWebAddress() const {
   if (options_.webAddress.empty()) {

@@ -9,7 +9,9 @@
 namespace engine {
 
 // What the game asks of the application around it: its version, the local date and time as text,
-// quitting, opening the game's web page, and which thread is the main one.
+// quitting, opening the game's web page, and which thread is the main one. Threads are numbered
+// (the "managed id"): the one that made the application is 1, every other gets its own number
+// from 2 on the first time it asks.
 class App : public CurrentInstance<App> {
  public:
   struct Options {
@@ -39,6 +41,9 @@ class App : public CurrentInstance<App> {
   void OpenWebAddress() const;
   std::thread::id MainThreadId() const { return mainThread_; }
   bool OnMainThread() const { return std::this_thread::get_id() == mainThread_; }
+  static constexpr int kMainManagedThreadId = 1;
+  // The calling thread's number: kMainManagedThreadId on the main thread.
+  int ManagedThreadId() const;
 
  private:
   Options options_;

@@ -93,6 +93,7 @@ void Loop::RunFrame(double dt) {
   time_ += dt;
   deltaTime_ = static_cast<float>(dt);
 
+  mainThread_.RunPosted();
   Collect();
   RunOnce(&Behaviour::created_, &Behaviour::OnCreate, awaitingCreate_);
   RunOnce(&Behaviour::started_, &Behaviour::OnFirstFrame, awaitingStart_);

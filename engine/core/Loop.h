@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/CurrentInstance.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 class Scene;
 class Behaviour;
 
-// The frame loop. One frame: game time moves on; components that have not run yet are created
+// The frame loop. One frame: game time moves on; the work posted to the main thread runs; components that have not run yet are created
 // and started; as many fixed steps run as the time allows; waiting sequences whose moment has
 // come resume; every frame hook runs, then the interface pass, then the end-of-frame work.
 // Time is virtual: it moves only by RunFrame. Tests and the headless console step it by hand; the
@@ -26,6 +27,7 @@ class Loop : public CurrentInstance<Loop> {
 
   Scene& GetScene() { return scene_; }
   Scheduler& GetScheduler() { return scheduler_; }
+  MainThread& GetMainThread() { return mainThread_; }
 
   void SetTargetFrameRate(int framesPerSecond);
   int TargetFrameRate() const { return targetFrameRate_; }
@@ -69,6 +71,7 @@ class Loop : public CurrentInstance<Loop> {
 
   Scene& scene_;
   Scheduler scheduler_;
+  MainThread mainThread_;
   int targetFrameRate_ = 60;
   double fixedStep_ = 0.02;
   double maxFixedPerFrame_ = 0.25;

@@ -1,6 +1,9 @@
 #include "engine/platform/Outcomes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "engine/platform/PlatformJsonFile.h"
 
@@ -10,6 +13,7 @@ namespace {
 using nlohmann::json;
 constexpr std::int64_t kMaxDelayMs = 86'400'000;  // a day of game time
 constexpr std::int64_t kIntMin = INT32_MIN, kIntMax = INT32_MAX;
+constexpr std::int64_t kMaxVideoSeconds = 3600;
 
 class Reader {
  public:
@@ -136,6 +140,67 @@ class Reader {
     });
   }
 
+  VideoOutcome Video(const json& v, const std::string& path) const {
+    f_.Object(v, path, {"load", "loadMs", "seconds", "end"});
+    auto at = [&](const char* key) { return PlatformJsonFile::Member(path, key); };
+    VideoOutcome video;
+    if (v.contains("load")) {
+      const json& load = v["load"];
+      if (load == "never") {
+        video.load = VideoOutcome::Load::Never;
+      } else {
+        if (load != "ok" && !load.is_object()) f_.Fail(at("load"), R"(must be "ok", "never" or {code, message})");
+        if (CallOutcome error = Call(load, at("load"), false)) {
+          video.load = VideoOutcome::Load::Error;
+          video.errorCode = error->Code();
+          video.errorMessage = error->Message();
+        }
+      }
+    }
+    if (v.contains("loadMs")) video.loadMs = Delay(v["loadMs"], at("loadMs"));
+    if (v.contains("seconds")) video.seconds = static_cast<int>(f_.Integer(v["seconds"], at("seconds"), 1, kMaxVideoSeconds));
+    if (v.contains("end")) {
+      static const std::pair<const char*, VideoOutcome::End> kEnds[] = {{"verified", VideoOutcome::End::Verified},
+                                                                        {"unverified", VideoOutcome::End::Unverified},
+                                                                        {"playError", VideoOutcome::End::PlayError},
+                                                                        {"silent", VideoOutcome::End::Silent}};
+      const json& end = v["end"];
+      auto it = std::find_if(std::begin(kEnds), std::end(kEnds), [&](const auto& e) { return end == e.first; });
+      if (it == std::end(kEnds)) f_.Fail(at("end"), R"(must be "verified", "unverified", "playError" or "silent")");
+      video.end = it->second;
+    }
+    return video;
+  }
+
+  OutcomeList<VideoOutcome> Videos(const json& v, const std::string& path) const {
+    return List<VideoOutcome>(v, path, [&](const json& e, const std::string& p) { return Video(e, p); });
+  }
+
+  void RewardVideo(const json& v, const std::string& path, RewardVideoOutcomes& out) const {
+    f_.Object(v, path, {"start", "videos"});
+    auto at = [&](const char* key) { return PlatformJsonFile::Member(path, key); };
+    if (v.contains("start"))
+      out.start = List<std::optional<std::string>>(v["start"], at("start"), [&](const json& e, const std::string& p) {
+        if (e == "ok") return std::optional<std::string>();
+        if (!e.is_object() || !e.contains("fail")) f_.Fail(p, R"(must be "ok" or {"fail": message})");
+        f_.Object(e, p, {"fail"});
+        return std::optional<std::string>(f_.Text(e["fail"], PlatformJsonFile::Member(p, "fail")));
+      });
+    if (v.contains("videos")) out.videos = Videos(v["videos"], at("videos"));
+  }
+
+  void PlatformAd(const json& v, const std::string& path, PlatformAdOutcomes& out) const {
+    f_.Object(v, path, {"start", "startMs", "videos"});
+    auto at = [&](const char* key) { return PlatformJsonFile::Member(path, key); };
+    if (v.contains("start"))
+      out.start = List<PlatformAdOutcomes::Start>(v["start"], at("start"), [&](const json& e, const std::string& p) {
+        if (e != "ok" && e != "never") f_.Fail(p, R"(must be "ok" or "never")");
+        return e == "ok" ? PlatformAdOutcomes::Start::Ok : PlatformAdOutcomes::Start::Never;
+      });
+    if (v.contains("startMs")) out.startMs = Delays(v["startMs"], at("startMs"));
+    if (v.contains("videos")) out.videos = Videos(v["videos"], at("videos"));
+  }
+
  private:
   const PlatformJsonFile& f_;
 };
@@ -146,11 +211,13 @@ Outcomes Outcomes::Load(const std::filesystem::path& file) {
   PlatformJsonFile json(file);
   Reader reader(json);
   const auto& root = json.Root();
-  json.Object(root, "", {"signIn", "leaderboard", "antiAddiction"});
+  json.Object(root, "", {"signIn", "leaderboard", "antiAddiction", "rewardVideo", "platformAd"});
   Outcomes outcomes;
   if (root.contains("signIn")) reader.SignIn(root["signIn"], "signIn", outcomes.signIn);
   if (root.contains("leaderboard")) reader.Leaderboard(root["leaderboard"], "leaderboard", outcomes.leaderboard);
   if (root.contains("antiAddiction")) reader.AntiAddiction(root["antiAddiction"], "antiAddiction", outcomes.antiAddiction);
+  if (root.contains("rewardVideo")) reader.RewardVideo(root["rewardVideo"], "rewardVideo", outcomes.rewardVideo);
+  if (root.contains("platformAd")) reader.PlatformAd(root["platformAd"], "platformAd", outcomes.platformAd);
   return outcomes;
 }
 

@@ -3,6 +3,8 @@
 
 #include "engine/platform/AntiAddictionOutcomes.h"
 #include "engine/platform/LeaderboardOutcomes.h"
+#include "engine/platform/PlatformAdOutcomes.h"
+#include "engine/platform/RewardVideoOutcomes.h"
 #include "engine/platform/SignInOutcomes.h"
 
 namespace engine::platform {
@@ -13,6 +15,8 @@ struct Outcomes {
   SignInOutcomes signIn;
   LeaderboardOutcomes leaderboard;
   AntiAddictionOutcomes antiAddiction;
+  RewardVideoOutcomes rewardVideo;
+  PlatformAdOutcomes platformAd;
 
   // Throws PlatformFileError naming the file and the key path of a malformed file, an unknown key
   // or a bad value.

@@ -11,9 +11,12 @@ Platform::Platform(Options options, Outcomes outcomes)
     : saveFolder_(options.saveFolder),
       settings_(options.settingsFile.empty() ? PlatformSettings{} : PlatformSettings::Load(options.settingsFile)),
       leaderboard_(options.saveFolder, std::move(outcomes.leaderboard), options.clock),
-      signIn_(ProfileFile(options.saveFolder, options.clock), std::move(options.makeOpenid)) {
+      signIn_(ProfileFile(options.saveFolder, options.clock), std::move(options.makeOpenid)),
+      videoWindow_(std::make_shared<RewardVideoWindow>()), rewardVideo_(videoWindow_), platformAd_(videoWindow_) {
   signIn_.Outcomes() = std::move(outcomes.signIn);
   antiAddiction_.Outcomes() = std::move(outcomes.antiAddiction);
+  rewardVideo_.Outcomes() = std::move(outcomes.rewardVideo);
+  platformAd_.Outcomes() = std::move(outcomes.platformAd);
 }
 
 Platform::~Platform() = default;

@@ -7,14 +7,18 @@
 #include "engine/platform/AntiAddictionKit.h"
 #include "engine/platform/LeaderboardService.h"
 #include "engine/platform/Outcomes.h"
+#include "engine/platform/PlatformAdSdk.h"
 #include "engine/platform/PlatformSettings.h"
+#include "engine/platform/RewardVideoSdk.h"
+#include "engine/platform/RewardVideoWindow.h"
 #include "engine/platform/SignInService.h"
 
 namespace engine::platform {
 
 // The local stand-ins of the game platform, made together and reachable like the assets: the save
 // folder they keep their files in, the settings of the build they are started with, the outcomes
-// they answer with, the sign-in service, the leaderboard and the anti-addiction kit.
+// they answer with, the sign-in service, the leaderboard, the anti-addiction kit, and the two ad
+// SDKs (reward-video and platform ad) sharing one reward-video window.
 class Platform : public CurrentInstance<Platform> {
  public:
   struct Options {
@@ -38,6 +42,9 @@ class Platform : public CurrentInstance<Platform> {
   LeaderboardService& GetLeaderboard() { return leaderboard_; }
   SignInService& SignIn() { return signIn_; }
   AntiAddictionKit& AntiAddiction() { return antiAddiction_; }
+  RewardVideoSdk& RewardVideo() { return rewardVideo_; }
+  PlatformAdSdk& PlatformAd() { return platformAd_; }
+  RewardVideoWindow& VideoWindow() { return *videoWindow_; }
 
  private:
   Platform(Options options, Outcomes outcomes);
@@ -47,6 +54,9 @@ class Platform : public CurrentInstance<Platform> {
   LeaderboardService leaderboard_;
   SignInService signIn_;
   AntiAddictionKit antiAddiction_;
+  std::shared_ptr<RewardVideoWindow> videoWindow_;
+  RewardVideoSdk rewardVideo_;
+  PlatformAdSdk platformAd_;
 };
 
 }  // namespace engine::platform

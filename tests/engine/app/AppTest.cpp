@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/App.h"
@@ -39,6 +41,24 @@ TEST(App, WithNoAddressConfiguredNothingOpens) {
   engine::Log::RemoveSink(sink);
   EXPECT_FALSE(opened);
   EXPECT_TRUE(sink->Contains(engine::LogType::Warning, "no web address is configured"));
+}
+
+TEST(App, TheMainThreadIsNumberOneAndEveryOtherThreadKeepsANumberOfItsOwn) {
+  engine::App app;
+  EXPECT_EQ(app.ManagedThreadId(), 1);
+  std::set<int> numbers;
+  for (int i = 0; i < 3; ++i) {
+    std::thread t([&] {
+      int first = app.ManagedThreadId();
+      EXPECT_EQ(app.ManagedThreadId(), first);
+      EXPECT_FALSE(app.OnMainThread());
+      numbers.insert(first);
+    });
+    t.join();
+  }
+  EXPECT_EQ(numbers.size(), 3u);
+  EXPECT_GE(*numbers.begin(), 2);
+  EXPECT_EQ(app.ManagedThreadId(), 1);
 }
 
 }  // namespace

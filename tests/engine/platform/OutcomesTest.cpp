@@ -141,6 +141,64 @@ TEST_F(OutcomesTest, ABadFileIsRefusedNamingTheFileAndTheKeyPath) {
   EXPECT_EQ(std::string(Failure("{}")), "");
 }
 
+TEST_F(OutcomesTest, TheAdStandInsReadTheirStartsAndVideosAndKeepTheirDefaults) {
+  using engine::platform::VideoOutcome;
+  Outcomes o = Outcomes::Load(Write(R"({
+    "rewardVideo": {"start": {"fail": "网络不可用"},
+                    "videos": [{"seconds": 3}, {"load": "never"}, {"load": {"code": 40001, "message": "没有可用的广告"}, "loadMs": 0},
+                               {"end": "playError"}, {"end": "silent"}, {"end": "unverified"}]},
+    "platformAd": {"start": "never", "startMs": 50, "videos": {"end": "verified", "load": "ok"}}
+  })"));
+  EXPECT_EQ(o.rewardVideo.start.Next(), std::optional<std::string>("网络不可用"));
+  const auto& videos = o.rewardVideo.videos.Items();
+  ASSERT_EQ(videos.size(), 6u);
+  EXPECT_EQ(videos[0].seconds, 3);
+  EXPECT_EQ(videos[0].loadMs, 500);
+  EXPECT_EQ(videos[0].load, VideoOutcome::Load::Ok);
+  EXPECT_EQ(videos[0].end, VideoOutcome::End::Verified);
+  EXPECT_EQ(videos[1].load, VideoOutcome::Load::Never);
+  EXPECT_EQ(videos[2].load, VideoOutcome::Load::Error);
+  EXPECT_EQ(videos[2].errorCode, 40001);
+  EXPECT_EQ(videos[2].errorMessage, "没有可用的广告");
+  EXPECT_EQ(videos[2].loadMs, 0);
+  EXPECT_EQ(videos[3].end, VideoOutcome::End::PlayError);
+  EXPECT_EQ(videos[4].end, VideoOutcome::End::Silent);
+  EXPECT_EQ(videos[5].end, VideoOutcome::End::Unverified);
+  EXPECT_EQ(o.platformAd.start.Next(), engine::platform::PlatformAdOutcomes::Start::Never);
+  EXPECT_EQ(o.platformAd.startMs.Next(), 50);
+  EXPECT_EQ(o.platformAd.videos.Next().seconds, 15);
+
+  Outcomes d = Outcomes::Load(Write("{}"));
+  EXPECT_EQ(d.rewardVideo.start.Next(), std::nullopt);
+  EXPECT_EQ(d.rewardVideo.videos.Next().seconds, 15);
+  EXPECT_EQ(d.platformAd.start.Next(), engine::platform::PlatformAdOutcomes::Start::Ok);
+
+  struct Case {
+    const char* text;
+    const char* message;  // after "<file>: "
+  };
+  const Case cases[] = {
+      {R"({"rewardVideo": {"start": "fail"}})", R"(rewardVideo.start: must be "ok" or {"fail": message})"},
+      {R"({"rewardVideo": {"start": {"fail": 1}}})", "rewardVideo.start.fail: must be a text"},
+      {R"({"rewardVideo": {"start": {"fail": "x", "code": 1}}})", "rewardVideo.start.code: unknown key"},
+      {R"({"rewardVideo": {"videos": [{}, {"load": "later"}]}})", R"(rewardVideo.videos[1].load: must be "ok", "never" or {code, message})"},
+      {R"({"rewardVideo": {"videos": {"load": {"message": "m"}}}})", "rewardVideo.videos.load.code: is missing"},
+      {R"({"rewardVideo": {"videos": {"seconds": 0}}})", "rewardVideo.videos.seconds: must be a whole number from 1 to 3600"},
+      {R"({"rewardVideo": {"videos": {"loadMs": -5}}})", "rewardVideo.videos.loadMs: must be a whole number from 0"},
+      {R"({"rewardVideo": {"videos": {"end": "skipped"}}})", R"(rewardVideo.videos.end: must be "verified", "unverified", "playError" or "silent")"},
+      {R"({"rewardVideo": {"videos": {"secs": 3}}})", "rewardVideo.videos.secs: unknown key"},
+      {R"({"rewardVideo": {"videos": []}})", "rewardVideo.videos: an empty list gives no outcome"},
+      {R"({"platformAd": {"start": {"fail": "x"}}})", R"(platformAd.start: must be "ok" or "never")"},
+      {R"({"platformAd": {"startMs": "soon"}})", "platformAd.startMs: must be a whole number"},
+      {R"({"platformAd": {"videos": [{"end": 1}]}})", "platformAd.videos[0].end: must be"},
+  };
+  std::string prefix = (folder.Path() / "outcomes.json").string() + ": ";
+  for (const Case& c : cases) {
+    std::string message = Failure(c.text);
+    EXPECT_EQ(message.rfind(prefix + c.message, 0), 0u) << c.text << "\n  gave: " << message;
+  }
+}
+
 TEST_F(OutcomesTest, AMissingFileIsRefusedNamingIt) {
   auto missing = folder.Path() / "none.json";
   try {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/PlatformError.h"
 #include "engine/platform/PlatformFileError.h"
 #include "engine/platform/PlatformSettings.h"
@@ -54,6 +56,54 @@ TEST(PlatformSettingsTest, AMissingUnknownOrMisshapenKeyIsRefusedNamingFileAndKe
       EXPECT_EQ(message.rfind(file.string() + ": " + c.message, 0), 0u) << message;
       EXPECT_EQ(message.find(kToken.substr(1)), std::string::npos);
       EXPECT_EQ(message.find("ABCDEFGHIJ"), std::string::npos);
+    }
+  }
+}
+
+TEST(PlatformSettingsTest, TheAdAccountsAreReadWithTheirFormsAndTheReleaseAccountUsesTheGamesClient) {
+  PlatformSettings dev = PlatformSettings::Load(std::filesystem::path(GAME_CONTENT_DIR).parent_path() / "settings" / "platform.json");
+  for (const auto* account : {&dev.testAd, &dev.releaseAd}) {
+    EXPECT_EQ(account->mediaID.size(), 7u);
+    EXPECT_EQ(account->mediaKey.size(), 64u);
+    EXPECT_EQ(account->adSpaceID.size(), 7u);
+  }
+  EXPECT_EQ(dev.releaseAd.clientID, dev.clientID);
+  EXPECT_EQ(dev.testAd.clientID.size(), 18u);
+  EXPECT_NE(dev.testAd.clientID, dev.clientID);
+
+  TempFolder folder;
+  auto file = folder.Path() / "platform.json";
+  nlohmann::json good = nlohmann::json::parse(std::ifstream(std::filesystem::path(GAME_CONTENT_DIR).parent_path() / "settings" / "platform.json"));
+  struct Case {
+    const char* key;
+    nlohmann::json value;  // null: the key left out
+    const char* message;
+  };
+  const Case cases[] = {
+      {"testAdMediaID", nullptr, "testAdMediaID: is missing"},
+      {"testAdMediaID", "123456", "testAdMediaID: must be 7 decimal digits"},
+      {"releaseAdMediaID", "12345678", "releaseAdMediaID: must be 7 decimal digits"},
+      {"testAdMediaKey", std::string(64, '_'), "testAdMediaKey: must be 64 letters and digits"},
+      {"releaseAdMediaKey", nullptr, "releaseAdMediaKey: is missing"},
+      {"testAdClientID", "Dev0abyss0testads0", "testAdClientID: must be 18 lowercase letters and digits"},
+      {"testAdSpaceID", 2000001, "testAdSpaceID: must be a text"},
+      {"releaseAdSpaceID", "2000o01", "releaseAdSpaceID: must be 7 decimal digits"},
+      {"releaseAdClientID", "dev0abyss0frontier", "releaseAdClientID: unknown key"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json settings = good;
+    if (c.value.is_null())
+      settings.erase(c.key);
+    else
+      settings[c.key] = c.value;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << settings.dump();
+    try {
+      PlatformSettings::Load(file);
+      ADD_FAILURE() << c.key << " loaded";
+    } catch (const PlatformFileError& e) {
+      std::string message = e.what();
+      EXPECT_EQ(message.rfind(file.string() + ": " + c.message, 0), 0u) << message;
+      if (c.value.is_string()) EXPECT_EQ(message.find(c.value.get<std::string>()), std::string::npos) << message;
     }
   }
 }
