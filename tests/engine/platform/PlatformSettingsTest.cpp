@@ -103,7 +103,9 @@ TEST(PlatformSettingsTest, TheAdAccountsAreReadWithTheirFormsAndTheReleaseAccoun
     } catch (const PlatformFileError& e) {
       std::string message = e.what();
       EXPECT_EQ(message.rfind(file.string() + ": " + c.message, 0), 0u) << message;
-      if (c.value.is_string()) EXPECT_EQ(message.find(c.value.get<std::string>()), std::string::npos) << message;
+      if (c.value.is_string()) {
+        EXPECT_EQ(message.find(c.value.get<std::string>()), std::string::npos) << message;
+      }
     }
   }
 }
