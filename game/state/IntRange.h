@@ -16,6 +16,10 @@ class IntRange {
   static constexpr int Add(int a, int b) { return Clamp(static_cast<long long>(a) + b); }
   static constexpr int Sub(int a, int b) { return Clamp(static_cast<long long>(a) - b); }
   static constexpr int Mul(int a, int b) { return Clamp(static_cast<long long>(a) * b); }
+  // A real number truncated towards zero, stopping at the bounds.
+  static constexpr int Truncate(double value) {
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+  }
 };
 
 }  // namespace Data

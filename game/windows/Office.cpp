@@ -91,7 +91,7 @@ void Office::Calc() {
     card->ID = entry.Save->ID;
     card->Quantity = entry.Save->Quantity;
     card->Refuse(entry.Table->Name);
-    card->Price = Data::IntRange::Clamp(static_cast<long long>(gold->SellPrice) * card->Quantity);
+    card->Price = Data::IntRange::Mul(gold->SellPrice, card->Quantity);
     card->SetSelect(false);
     if (card->Btn) {
       card->Btn->RemoveAllListeners();

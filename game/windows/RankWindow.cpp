@@ -14,6 +14,7 @@
 #include "game/events/MsgEvents.h"
 #include "game/flow/GameManager.h"
 #include "game/platform/SDKManager.h"
+#include "game/state/IntRange.h"
 #include "game/ui/WindowForms.h"
 
 namespace UI {
@@ -38,7 +39,7 @@ std::string RankWindow::NameOf(const nlohmann::json& user) {
 }
 
 int RankWindow::PointsOf(double value) {
-  return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+  return Data::IntRange::Truncate(value);
 }
 
 SDKManager& RankWindow::Platform() const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/NumberText.h"
 #include "game/data/JsReader.h"
+#include "game/state/IntRange.h"
 
 namespace UI::Refining {
 
@@ -20,13 +21,9 @@ std::optional<RefiningProgress::Next> RefiningProgress::Of(const Data::ItemData:
   return Next{row->Quality, (*needs)[stars], (*prices)[stars]};
 }
 
-int RefiningProgress::Clamped(double value) {
-  return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
-}
-
 int RefiningProgress::Percent(double points, int need) {
   if (need <= 0) return 100;
-  return Clamped(std::floor(points / need * 100));
+  return Data::IntRange::Truncate(std::floor(points / need * 100));
 }
 
 float RefiningProgress::Fill(double points, int need) {

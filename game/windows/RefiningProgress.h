@@ -22,8 +22,6 @@ class RefiningProgress {
   // None when the piece has no equipment row, its quality no refining row, or its stars lie
   // outside 0 to 5.
   static std::optional<Next> Of(const Data::ItemData::EquipSave& piece);
-  // A count of points or a percentage as an int, however far a large count would take it.
-  static int Clamped(double value);
   // floor(points / need × 100) in double precision; 100 for a need of 0 or less.
   static int Percent(double points, int need);
   // points / need; 1 for a need of 0 or less.

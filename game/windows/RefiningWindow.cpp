@@ -18,6 +18,7 @@
 #include "game/events/MsgEvents.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
+#include "game/state/IntRange.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WindowForms.h"
 #include "game/windows/BackpackCard.h"
@@ -328,7 +329,7 @@ void RefiningWindow::Refined() {
   const double points = static_cast<double>(count) * MaterialValue(id) + piece->RefinedValue;
   bool emptied = false;
   if (RefiningProgress::Percent(points, next->need) < 100) {
-    piece->RefinedValue = RefiningProgress::Clamped(points);
+    piece->RefinedValue = Data::IntRange::Truncate(points);
   } else {
     if (Player::GetMoney() < next->price) {
       EventManager::Broadcast(Event::Msg::Push{{}, "金币不足"});
