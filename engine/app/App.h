@@ -33,6 +33,8 @@ class App : public CurrentInstance<App> {
   static bool HasCurrent();
 
   const std::string& Version() const { return options_.version; }
+  // The wall clock's time now.
+  std::chrono::system_clock::time_point Now() const { return options_.now(); }
   // The local date and time, "2026/12/27 16:30:05".
   std::string LocalDateTimeText() const;
   void Quit() { quitRequested_ = true; }
