@@ -1,0 +1,77 @@
+# A whole run played headless on the game's own content (whole_run.txt.in, its repeated days
+# written in here), then the game started again on the same folder (second_start.txt). What each
+# printed must hold the lines of its .facts file in that order, and no line of it may start with
+# "error:" (a command the console refused: the script went astray).
+#   GAME  the executable   DIR  this folder   WORK  a folder of its own, emptied first
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/save)
+
+# A day in town: the next-day button, the day's text typed to its end, the day window closed.
+set(next_day "click Canvas/TownManager/nextDayBtn\nwait 3000\nclick Canvas/DayWindow/button1\nwait 800\n")
+string(REPEAT "${next_day}" 4 TO_DAY_5)
+string(REPEAT "${next_day}" 53 TO_DAY_59)
+# Both starts draw from --seed 18, chosen because its draws win the fight (most seeds lose it); a
+# change in what the game draws may need another. With them come the talent cards marked in the
+# first run (three, and a fourth that is refused; the first is marked in the second run too) and
+# the fight's loot.
+set(SEED 18)
+set(MARK1 0)
+set(MARK2 1)
+set(MARK3 2)
+set(REFUSED 3)
+set(LOOT 碎骨片)
+configure_file(${DIR}/whole_run.txt.in ${WORK}/whole_run.txt @ONLY)
+configure_file(${DIR}/whole_run.facts ${WORK}/whole_run.facts @ONLY)
+
+# Checks the output against a facts file: each line not starting with "#" must come after the one
+# before it; a line starting with "+ " must be the very next line. A comment starting with "# " and
+# a digit names the fact that the lines below it check.
+function(check_facts name out facts)
+  file(STRINGS ${facts} lines ENCODING UTF-8)
+  set(rest "${out}")
+  set(fact "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^# ([0-9].*)")
+      set(fact "fact ${CMAKE_MATCH_1}")
+      continue()
+    elseif(line MATCHES "^#" OR line STREQUAL "")
+      continue()
+    endif()
+    if(line MATCHES "^\\+ (.*)")
+      set(want "${CMAKE_MATCH_1}")
+      string(FIND "${rest}" "\n" at)
+      math(EXPR at "${at} + 1")
+      string(SUBSTRING "${rest}" ${at} -1 rest)
+      string(FIND "${rest}" "${want}" at)
+      if(NOT at EQUAL 0)
+        message(FATAL_ERROR "${name}: ${fact}\nthe next line is not\n  ${want}\nsee ${WORK}/${name}.out")
+      endif()
+    else()
+      set(want "${line}")
+      string(FIND "${rest}" "${want}" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "${name}: ${fact}\nthe output lacks, at this point, the line\n  ${want}\nsee ${WORK}/${name}.out")
+      endif()
+    endif()
+    string(LENGTH "${want}" length)
+    math(EXPR at "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+  endforeach()
+endfunction()
+
+function(play name script facts)
+  execute_process(COMMAND ${GAME} --headless --seed ${SEED} --platform ${DIR}/platform.json --save-dir ${WORK}/save
+                          --script ${script}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 600)
+  file(WRITE ${WORK}/${name}.out "${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${name}: the game exited with ${rc}\nstdout: ${WORK}/${name}.out\nstderr:\n${err}")
+  endif()
+  if(out MATCHES "(^|\n)(error:[^\n]*)")
+    message(FATAL_ERROR "${name}: the console refused a command:\n  ${CMAKE_MATCH_2}\nsee ${WORK}/${name}.out")
+  endif()
+  check_facts(${name} "${out}" ${facts})
+endfunction()
+
+play(whole_run ${WORK}/whole_run.txt ${WORK}/whole_run.facts)
+play(second_start ${DIR}/second_start.txt ${DIR}/second_start.facts)
