@@ -14,7 +14,9 @@
 // the reward-video window as a player sees it.
 class AdRecorder {
  public:
-  AdRecorder() { e.GetLoop().SetTargetFrameRate(1000); }
+  explicit AdRecorder(engine::Engine::Options options = {}) : e(std::move(options)) {
+    e.GetLoop().SetTargetFrameRate(1000);
+  }
 
   void Note(const std::string& call) {
     calls.push_back(call + (e.GetApp().OnMainThread() ? "" : " (other thread)"));
@@ -35,6 +37,6 @@ class AdRecorder {
     pointer.Tap(Window()->Find("CloseBtn")->WorldRect().Center());
   }
 
-  engine::Engine e{{}};
+  engine::Engine e;
   std::vector<std::string> calls;
 };

@@ -17,6 +17,7 @@
 #include "game/events/EventManager.h"
 #include "game/flow/GameManager.h"
 #include "game/scene/GameScene.h"
+#include "game/platform/VexAd.h"
 #include "game/state/GameSave.h"
 #include "tests/engine/platform/DevSettings.h"
 #include "tests/engine/save/TempFolder.h"
@@ -29,6 +30,7 @@ class GameSceneTest : public ::testing::Test {
   explicit GameSceneTest(const std::string& content = TEST_FIXTURES_DIR) : e{Options(content)} {}
   void SetUp() override {
     EventManager::ResetForTests();
+    Sys::VexAd::ResetForTests();
     Data::GameSave::ClearForTests();
     Sys::JsReader::ClearForTests();
     Data::JsonReader::ClearForTests();
@@ -45,6 +47,7 @@ class GameSceneTest : public ::testing::Test {
     Data::JsonReader::ClearForTests();
     engine::Log::RemoveSink(sink);
     EventManager::ResetForTests();
+    Sys::VexAd::ResetForTests();
   }
   static engine::Engine::Options Options(const std::string& content) {
     engine::Engine::Options o;
