@@ -11,6 +11,7 @@
 #include "game/data/EnumGroup.h"
 #include "game/data/JsReader.h"
 #include "game/events/EventManager.h"
+#include "game/platform/VexAd.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WindowForms.h"
 #include "game/windows/BackpackCard.h"
@@ -127,7 +128,7 @@ void AbyssEndWindow::Close() {
 
 void AbyssEndWindow::OpenClearDropAD() {
   EventManager::Register(this, &AbyssEndWindow::GetClearDrop);
-  // The reward video itself is requested here once the game has a video service.
+  Sys::VexAd::LoadRewardAd();
 }
 
 void AbyssEndWindow::GetClearDrop(const Event::Ad::AdPlayEndEvent& payload) {

@@ -55,7 +55,7 @@ class AbyssEndWindow : public engine::Behaviour {
   void Open();
   // Input off and the closing animations where active, then Clear().
   void Close();
-  // Waits for the end of a reward video (the request itself comes with the video service).
+  // The keep-everything button: waits for the reward video's end and asks for the video.
   void OpenClearDropAD();
   // A verified video keeps everything: the loss lists emptied, the marks and the button gone.
   void GetClearDrop(const Event::Ad::AdPlayEndEvent& payload);

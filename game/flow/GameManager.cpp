@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/app/App.h"
 #include "engine/core/Loop.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
@@ -24,6 +25,7 @@
 #include "game/data/GlobalData.h"
 #include "game/platform/AntiAddictionSys.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/VexAd.h"
 #include "game/ui/AntiAddictionOverLayer.h"
 #include "game/ui/ExceptionHandler.h"
 #include "game/ui/LoadDataWindow.h"
@@ -213,7 +215,7 @@ engine::Task<bool> GameManager::ReleasingBusy(engine::Task<> steps) {
 engine::Task<> GameManager::EntrySteps() {
   Need(loadDataWindow, "加载遮罩").Open(UI::LoadDataWindow::kLoading);
   co_await engine::Delay(200);
-  // The reward videos' network starts here once it is part of the game.
+  Sys::VexAd::Init(engine::App::Current().ManagedThreadId());
   UIManager& ui = Need(_uiManager, "界面管理");
   UI::LoginWindow& login = Need(loginWindw, "登录界面");
   if (Data::GameSave::Master::First()) {

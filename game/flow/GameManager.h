@@ -169,6 +169,8 @@ class GameManager : public engine::Behaviour {
   void RefMapBtn();
   // The day window's button: skips the typing, and once it has finished closes the window.
   void DayButton1();
+  // The town's energy-ad button: waits for the reward video's end and asks for the video.
+  void OpenGetEnergyAD();
   // The energy ad's reward: a second day's energy, once a day.
   void GetEnergy(const Event::Ad::AdPlayEndEvent& payload);
   // Gives up the run: half its return power (rounded down), then the give-up ending.
@@ -205,9 +207,9 @@ class GameManager : public engine::Behaviour {
   // changes nothing.
   void RandTalent();
   void RandADTalent();
-  // What the redraw button does before it asks for the video: waits for the video's end, for this
-  // visit of the talent screen.
-  void ArmRefTalent();
+  // The redraw button: waits for the reward video's end, for this visit of the talent screen, and
+  // asks for the video.
+  void OpenRefTalentAD();
   // The video's end: redraws when the reward was verified and the screen is still in the visit
   // the button was pressed in.
   void GetRefTalent(const Event::Ad::AdPlayEndEvent& ad);
@@ -282,8 +284,8 @@ class GameManager : public engine::Behaviour {
   static std::string GetAddPointStr(int attr);
   void EndAddPoint();
   void CloseAddPoint();
-  // What the reset button does before it asks for the video: waits for the video's end.
-  void ArmResetPoint();
+  // The reset button: waits for the reward video's end and asks for the video.
+  void OpenResetPointAD();
   // The video's end: refunds every bought point when the reward was verified.
   void ResetPoint(const Event::Ad::AdPlayEndEvent& ad);
   // Every attribute's added points back to 0.

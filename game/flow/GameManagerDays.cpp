@@ -19,6 +19,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneRef.h"
 #include "game/flow/TownManager.h"
+#include "game/platform/VexAd.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GameSaveTown.h"
@@ -218,6 +219,11 @@ void GameManager::DayButton1() {
   }
   AudioManager::ClickAudio();
   window->Close();
+}
+
+void GameManager::OpenGetEnergyAD() {
+  EventManager::Register(this, &GameManager::GetEnergy);
+  Sys::VexAd::LoadRewardAd();
 }
 
 void GameManager::GetEnergy(const Event::Ad::AdPlayEndEvent& payload) {

@@ -9,6 +9,7 @@
 #include "game/events/MsgEvents.h"
 #include "game/flow/AddPointManager.h"
 #include "game/flow/GameManager.h"
+#include "game/platform/VexAd.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/PrimaryAttr.h"
@@ -99,7 +100,10 @@ void GameManager::CloseAddPoint() {
   if (_uiManager) _uiManager->RefreshPlayerState();
 }
 
-void GameManager::ArmResetPoint() { EventManager::Register(this, &GameManager::ResetPoint); }
+void GameManager::OpenResetPointAD() {
+  EventManager::Register(this, &GameManager::ResetPoint);
+  Sys::VexAd::LoadRewardAd();
+}
 
 void GameManager::ResetPoint(const Event::Ad::AdPlayEndEvent& ad) {
   EventManager::Unregister(this, &GameManager::ResetPoint);

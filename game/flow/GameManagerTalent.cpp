@@ -14,6 +14,7 @@
 #include "game/flow/SceneRef.h"
 #include "game/flow/StartManger.h"
 #include "game/flow/TownManager.h"
+#include "game/platform/VexAd.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/ui/FirstWindow.h"
@@ -130,9 +131,10 @@ void GameManager::StartTalent() {
   if (startManger) startManger->Refresh(saved);
 }
 
-void GameManager::ArmRefTalent() {
+void GameManager::OpenRefTalentAD() {
   _refTalentVisit = _talentOpen ? _talentVisit : -1;
   EventManager::Register(this, &GameManager::GetRefTalent);
+  Sys::VexAd::LoadRewardAd();
 }
 
 void GameManager::GetRefTalent(const Event::Ad::AdPlayEndEvent& ad) {

@@ -29,8 +29,9 @@ AddPointManager& AddPointManagerBuilder::Build(engine::GameObject& canvas, GameM
     window.delBtn[static_cast<std::size_t>(row)] = &del.Owner();
     window.addBtn[static_cast<std::size_t>(row)] = &add.Owner();
   }
-  // The refund is paid for by a reward video: its button has no click yet.
-  UiParts::CaptionedButton(panel, "resetBtn", "重置点数", {40, 1040, 260, 110});
+  UiParts::CaptionedButton(panel, "resetBtn", "重置点数", {40, 1040, 260, 110}).AddListener([&gm] {
+    gm.OpenResetPointAD();
+  });
   UiParts::CaptionedButton(panel, "closeBtn", "取消", {320, 1040, 260, 110}).AddListener([&window, &gm] {
     gm.CloseAddPoint();
     window.Close();

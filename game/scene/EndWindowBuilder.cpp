@@ -45,6 +45,7 @@ UI::EndWindow& EndWindowBuilder::Build(engine::GameObject& canvas, GameManager& 
   layout.spacing = 10;
   window.AchList = &list;
   window.recoverBtn = &UiParts::CaptionedButton(panel, "recoverBtn", "看广告双倍回归之力", {90, 1620, 430, 130});
+  window.recoverBtn->AddListener([&window] { window.OpenGetDoubleGoPowerAD(); });
   UiParts::CaptionedButton(panel, "enterBtn", "确定", {560, 1620, 430, 130}).AddListener([&window] { window.Enter(); });
   window.gameManager = &gm;
   UiParts::StartHiddenWithLayer(window);

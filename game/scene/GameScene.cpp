@@ -35,6 +35,7 @@
 #include "game/scene/UnitInfoWindowBuilder.h"
 #include "game/story/ChartWindow.h"
 #include "game/story/TownStoryLauncher.h"
+#include "game/ui/AdScript.h"
 #include "game/ui/ExceptionWindow.h"
 #include "game/ui/LoadDataWindow.h"
 #include "game/ui/MsgDialog.h"
@@ -46,6 +47,8 @@ GameManager& GameScene::Build(engine::Scene& scene) {
   auto& controller = root.AddChild("GameManager");
   auto& gm = controller.AddComponent<GameManager>();
   controller.AddComponent<SDKManager>();
+  // The release account's reward videos, ready for buttons that nothing binds yet.
+  root.AddChild("AdScript").AddComponent<UI::AdScript>();
   auto& audio = AudioManagerBuilder::Build(root);
   auto& canvas = root.AddChild("Canvas");
   auto& ui = UIManagerBuilder::Build(controller, canvas);

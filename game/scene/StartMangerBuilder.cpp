@@ -51,8 +51,9 @@ StartManger& StartMangerBuilder::Build(engine::GameObject& canvas, GameManager& 
     window.cardsRank.push_back(engine::Assets::HasCurrent()
                                    ? engine::Assets::Current().LoadSprite(fmt::format("UI/Talent/{0}", tier))
                                    : nullptr);
-  // The redraw is paid for by a reward video: its button has no click yet.
-  UiParts::CaptionedButton(panel, "refTalentBtn", "重新抽取", {40, 1640, 300, 120});
+  UiParts::CaptionedButton(panel, "refTalentBtn", "重新抽取", {40, 1640, 300, 120}).AddListener([&gm] {
+    gm.OpenRefTalentAD();
+  });
   UiParts::CaptionedButton(panel, "closeBtn", "返回", {390, 1640, 300, 120}).AddListener([&window, &gm] {
     window.Close();
     gm.CloseTalent();

@@ -93,6 +93,7 @@ TownManager& TownManagerBuilder::Build(engine::GameObject& canvas, UIManager& ui
   town.nextDayBtn = &UiParts::CaptionedButton(panel, "nextDayBtn", "下一天", {760, 290, 280, 100});
   town.nextDayBtn->AddListener([&gm] { gm.NextDay(0); });
   town.addEnergyBtn = &UiParts::CaptionedButton(panel, "addEnergyBtn", "看广告补充体力", {460, 290, 280, 100});
+  town.addEnergyBtn->AddListener([&gm] { gm.OpenGetEnergyAD(); });
   town.addEnergyBtn->Owner().SetActive(false);
   BuildMap(panel, town, gm);
   BuildLog(panel, town);

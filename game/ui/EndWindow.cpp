@@ -13,6 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneRef.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/VexAd.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/IntRange.h"
 #include "game/ui/AchievementCard.h"
@@ -57,6 +58,11 @@ void EndWindow::Init(const std::string& description, const std::string& icon) {
 
 void EndWindow::SetGoPower() {
   if (goPower) goPower->text = fmt::format("{0}", Data::GameSave::Player::GetNowRoundGoPower());
+}
+
+void EndWindow::OpenGetDoubleGoPowerAD() {
+  EventManager::Register(this, &EndWindow::GetDoubleGoPower);
+  Sys::VexAd::LoadRewardAd();
 }
 
 void EndWindow::GetDoubleGoPower(const Event::Ad::AdPlayEndEvent& payload) {

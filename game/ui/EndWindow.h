@@ -43,6 +43,8 @@ class EndWindow : public engine::Behaviour {
   // Fills the window with a text and the name of its two pictures.
   void Init(const std::string& description, const std::string& icon);
   void SetGoPower();
+  // The doubling button: waits for the reward video's end and asks for the video.
+  void OpenGetDoubleGoPowerAD();
   // The doubling's reward: once per opening, and only for a verified video.
   void GetDoubleGoPower(const Event::Ad::AdPlayEndEvent& payload);
   // The confirm: closes the run behind the busy overlay and returns to the start menu.

@@ -12,6 +12,7 @@
 #include "game/events/EventManager.h"
 #include "game/events/MsgEvents.h"
 #include "game/events/PlayerEvents.h"
+#include "game/platform/VexAd.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/ui/WindowForms.h"
@@ -171,7 +172,7 @@ void GiftAndFoodShop::OpenFoodPurchase(int index) {
 
 void GiftAndFoodShop::OpenRandomListAD() {
   EventManager::Register(this, &GiftAndFoodShop::GetRandomLis);
-  // The reward video is requested here once the video service joins the game.
+  Sys::VexAd::LoadRewardAd();
 }
 
 void GiftAndFoodShop::GetRandomLis(const Event::Ad::AdPlayEndEvent& payload) {

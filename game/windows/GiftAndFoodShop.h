@@ -76,8 +76,8 @@ class GiftAndFoodShop : public engine::Behaviour {
   void OpenGiftPurchase(int index);
   void OpenFoodPurchase(int index);
 
-  // The restock button: waits for the reward video's end; the video request itself comes with the
-  // video service. `GetRandomLis` redraws the tab last chosen when the reward was verified.
+  // The restock button: waits for the reward video's end and asks for the video. `GetRandomLis`
+  // redraws the tab last chosen when the reward was verified.
   void OpenRandomListAD();
   void GetRandomLis(const Event::Ad::AdPlayEndEvent& payload);
 

@@ -8,6 +8,7 @@
 #include "game/data/JsReader.h"
 #include "game/events/EventManager.h"
 #include "game/events/MsgEvents.h"
+#include "game/platform/VexAd.h"
 #include "game/state/GameSaveMaster.h"
 #include "game/state/GameSavePlayer.h"
 #include "game/state/GlobalFunc.h"
@@ -264,7 +265,7 @@ void Shop::SwitchButton(int id) {
 
 void Shop::OpenRandomListAD() {
   EventManager::Register(this, &Shop::GetRandomLis);
-  // The reward video itself is requested here once the game has a video service.
+  Sys::VexAd::LoadRewardAd();
 }
 
 void Shop::GetRandomLis(const Event::Ad::AdPlayEndEvent& payload) {

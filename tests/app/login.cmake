@@ -10,6 +10,15 @@ foreach(key clientID clientToken serverURL)
   string(JSON value GET "${settings}" ${key})
   list(APPEND secrets "${value}")
 endforeach()
+# The ad accounts' values too, where they are long enough not to turn up in the output by chance
+# (a seven-digit id could be any number the game prints).
+foreach(key testAdMediaID testAdMediaKey testAdClientID testAdSpaceID releaseAdMediaID releaseAdMediaKey releaseAdSpaceID)
+  string(JSON value GET "${settings}" ${key})
+  string(LENGTH "${value}" length)
+  if(length GREATER_EQUAL 12)
+    list(APPEND secrets "${value}")
+  endif()
+endforeach()
 
 function(run_case name script lines save platform)
   set(args --headless --script ${DIR}/${script}.txt --save-dir ${save})

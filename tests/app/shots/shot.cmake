@@ -1,5 +1,5 @@
 # One window's picture: runs the game headless over SCRIPT (seeded with --seed 1, over the save file
-# that SEED's SQL writes, with PLATFORM's answers), writes the screenshot OUT and checks that the
+# that SEED's SQL writes, with PLATFORM's answers, on the content folder CONTENT if given), writes the screenshot OUT and checks that the
 # script's last `tree` shows WINDOW active and fully visible, and that the picture is 1080x1920 and
 # not blank.
 file(REMOVE ${OUT})
@@ -16,6 +16,9 @@ endif()
 set(args --headless --seed 1 --script ${SCRIPT} --screenshot ${OUT} --save-dir ${SAVE_DIR})
 if(PLATFORM)
   list(APPEND args --platform ${PLATFORM})
+endif()
+if(CONTENT)
+  list(APPEND args --content ${CONTENT})
 endif()
 execute_process(COMMAND ${GAME} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 if(NOT rc EQUAL 0)

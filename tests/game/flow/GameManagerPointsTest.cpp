@@ -127,7 +127,7 @@ TEST_F(AddPoints, AVerifiedVideoRefundsEveryBoughtPointAndSavesThePlayer) {
     Player::PlayerAttr.FC = 3;
     Open(100);
     Add(2);
-    gm->ArmResetPoint();
+    gm->OpenResetPointAD();
     EventManager::Broadcast(Event::Ad::AdPlayEndEvent{{}, verified});
     // 61 + 67 + 80 + 103 + 138 for 体质, 61 + 67 + 80 for 幸运.
     const int banked = verified ? 100 + 657 : 100;

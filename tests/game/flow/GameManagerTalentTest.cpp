@@ -103,7 +103,7 @@ TEST_F(TalentDraw, ARewardRedrawTakesSevenByWeightThenTwoOfTierFourAndOneOfTierF
     Draw(area, index);
   draws->Int(0).Int(1).Int(2);  // tier 4: 401 again, then 402 and 403
   draws->Int(1);                // tier 5: 502
-  gm->ArmRefTalent();
+  gm->OpenRefTalentAD();
   EventManager::Broadcast(Event::Ad::AdPlayEndEvent{{}, true});
   const std::vector<int> ids{101, 102, 103, 401, 201, 202, 203, 402, 403, 502};
   EXPECT_EQ(GameManager::_disTalent, ids);
@@ -279,7 +279,7 @@ TEST_F(TalentDraw, TheRedrawIsGrantedOnlyForAVerifiedVideoWhileItsVisitLasts) {
              {0, 0}, {0, 1}, {0, 2}, {0, 3}, {500, 0}, {500, 1}, {500, 2}})
       Draw(area, index);
     draws->Int(0).Int(1).Int(0);
-    gm->ArmRefTalent();
+    gm->OpenRefTalentAD();
     if (c.pressedBetween) Click(c.pressedBetween);
     EventManager::Broadcast(Event::Ad::AdPlayEndEvent{{}, c.verified});
     For(400);

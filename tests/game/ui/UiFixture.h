@@ -10,18 +10,22 @@
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "game/events/EventManager.h"
+#include "game/platform/VexAd.h"
 
-// A running scene with a canvas at 240 frames a second, the log captured and the bus emptied.
+// A running scene with a canvas at 240 frames a second, the log captured, and the bus and the
+// reward-video service emptied.
 class UiFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     EventManager::ResetForTests();
+    Sys::VexAd::ResetForTests();
     engine::Log::AddSink(sink);
     e.GetLoop().SetTargetFrameRate(240);
   }
   void TearDown() override {
     engine::Log::RemoveSink(sink);
     EventManager::ResetForTests();
+    Sys::VexAd::ResetForTests();
   }
   void Start() { e.GetScene().Load(); }
   void Frames(int n) { e.GetLoop().RunFrames(n); }
