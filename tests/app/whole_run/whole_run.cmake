@@ -10,16 +10,19 @@ file(MAKE_DIRECTORY ${WORK}/save)
 set(next_day "click Canvas/TownManager/nextDayBtn\nwait 3000\nclick Canvas/DayWindow/button1\nwait 800\n")
 string(REPEAT "${next_day}" 4 TO_DAY_5)
 string(REPEAT "${next_day}" 53 TO_DAY_59)
-# Both starts draw from --seed 18, chosen because its draws win the fight (most seeds lose it); a
-# change in what the game draws may need another. With them come the talent cards marked in the
-# first run (three, and a fourth that is refused; the first is marked in the second run too) and
-# the fight's loot.
-set(SEED 18)
+# Both starts draw from --seed 137, chosen because its draws win the fight and drop loot (most seeds
+# lose it); a change in what the game draws may need another. With them come the talent cards
+# marked in the first run (three, and a fourth that is refused; the first is marked in the second
+# run too), the redraw's two of tier 4 and one of tier 5, and the fight's loot.
+set(SEED 137)
 set(MARK1 0)
 set(MARK2 1)
 set(MARK3 2)
 set(REFUSED 3)
-set(LOOT 碎骨片)
+set(TIER4A 前世记忆)
+set(TIER4B 不屈意志)
+set(TIER5 星辰眷顾)
+set(LOOT 荆棘碎枝)
 configure_file(${DIR}/whole_run.txt.in ${WORK}/whole_run.txt @ONLY)
 configure_file(${DIR}/whole_run.facts ${WORK}/whole_run.facts @ONLY)
 
