@@ -1,7 +1,8 @@
 # A whole run played headless on the game's own content (whole_run.txt.in, its repeated days
 # written in here), then the game started again on the same folder (second_start.txt). What each
-# printed must hold the lines of its .facts file in that order, and no line of it may start with
-# "error:" (a command the console refused: the script went astray).
+# printed must hold the lines of its .facts file in that order; no line of it may start with
+# "error:" (a command the console refused: the script went astray), and the game's log may hold no
+# warning and no error.
 #   GAME  the executable   DIR  this folder   WORK  a folder of its own, emptied first
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/save)
@@ -72,6 +73,10 @@ function(play name script facts)
   endif()
   if(out MATCHES "(^|\n)(error:[^\n]*)")
     message(FATAL_ERROR "${name}: the console refused a command:\n  ${CMAKE_MATCH_2}\nsee ${WORK}/${name}.out")
+  endif()
+  # Nothing on the way is worth a warning or an error in the game's log.
+  if(err MATCHES "(^|\n)(\\[[0-9:.]+\\] \\[(warning|error)\\][^\n]*)")
+    message(FATAL_ERROR "${name}: the game logged\n  ${CMAKE_MATCH_2}")
   endif()
   check_facts(${name} "${out}" ${facts})
 endfunction()
