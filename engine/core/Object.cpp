@@ -10,9 +10,11 @@ struct SlotTable {
   std::vector<std::uint32_t> free;
 };
 
+// Never destroyed: a reference held by a static (an ad still playing when the game quits, say)
+// may still ask whether its object lives while the process exits.
 SlotTable& Table() {
-  static SlotTable table;
-  return table;
+  static SlotTable* table = new SlotTable;
+  return *table;
 }
 
 }  // namespace

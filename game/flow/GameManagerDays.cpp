@@ -244,7 +244,7 @@ void GameManager::DropSave() {
 }
 
 void GameManager::ResetNew() {
-  UIManager& ui = SceneRef::Need(_uiManager, "开始菜单");
+  UIManager& ui = SceneRef::Need(_uiManager, "界面管理");
   engine::GameObject& menu = SceneRef::Need(ui.main, "开始菜单");
   TownManager& town = SceneRef::Need(townManager, "小镇界面");
   Data::GameSave::Master::ResetNew();

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/TextLabel.h"
 
 namespace UI {
@@ -40,6 +41,9 @@ class TownManager : public engine::Behaviour {
   engine::Ref<engine::TextLabel> level4Text;
   engine::Ref<engine::TextLabel> level5Text;
   engine::Ref<engine::TextLabel> level6Text;
+  // The health text and bar: in the scene, hidden; the game's code never writes them.
+  engine::Ref<engine::TextLabel> hpText;
+  engine::Ref<engine::Slider> hpSlider;
   engine::Ref<engine::TextLabel> playerMoneyText;
   engine::Ref<engine::TextLabel> playerEnergyText;
   engine::Ref<engine::TextLabel> playerGoPowerText;

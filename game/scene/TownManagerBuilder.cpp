@@ -86,6 +86,11 @@ TownManager& TownManagerBuilder::Build(engine::GameObject& canvas, UIManager& ui
   town.level4Text = &Stat(panel, "level4Text", "魅力", {40, 110, 320, 60});
   town.level5Text = &Stat(panel, "level5Text", "智慧", {380, 110, 320, 60});
   town.level6Text = &Stat(panel, "level6Text", "幸运", {720, 110, 320, 60});
+  town.hpText = &UiParts::Label(panel, "hpText", "", {40, 250, 320, 40}, 28);
+  town.hpText->Owner().SetActive(false);
+  town.hpSlider = &UiParts::Gauge(panel, "hpSlider", {380, 260, 320, 20}, engine::Color{0.2f, 0.2f, 0.2f, 1},
+                                  engine::Color{0.8f, 0.2f, 0.2f, 1});
+  town.hpSlider->Owner().SetActive(false);
   town.playerMoneyText = &Stat(panel, "playerMoneyText", "金币", {40, 190, 320, 60});
   town.playerEnergyText = &Stat(panel, "playerEnergyText", "体力", {380, 190, 320, 60});
   town.playerGoPowerText = &Stat(panel, "playerGoPowerText", "回归之力", {720, 190, 320, 60});

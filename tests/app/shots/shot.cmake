@@ -1,5 +1,5 @@
 # One window's picture: runs the game headless over SCRIPT (seeded with --seed 1, over the save file
-# that SEED's SQL writes, with PLATFORM's answers, on the content folder CONTENT if given), writes the screenshot OUT and checks that the
+# that SEED's SQL writes, with PLATFORM's answers), writes the screenshot OUT and checks that the
 # script's last `tree` shows WINDOW active and fully visible, and that the picture is 1080x1920 and
 # not blank.
 file(REMOVE ${OUT})
@@ -17,9 +17,6 @@ set(args --headless --seed 1 --script ${SCRIPT} --screenshot ${OUT} --save-dir $
 if(PLATFORM)
   list(APPEND args --platform ${PLATFORM})
 endif()
-if(CONTENT)
-  list(APPEND args --content ${CONTENT})
-endif()
 execute_process(COMMAND ${GAME} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the game exited with ${rc}\nstdout:\n${out}\nstderr:\n${err}")
@@ -28,7 +25,8 @@ if(out MATCHES "(^|\n)error: ")
   message(FATAL_ERROR "the script went wrong:\n${out}")
 endif()
 string(REGEX MATCH "(^|\n)${WINDOW} \\[[^\n]*\n" line "${out}")
-if(NOT line MATCHES "\\] active " OR NOT line MATCHES "alpha=1\\.00\n")
+# A window without a fading group (the reward video's) has no alpha: active is fully shown.
+if(NOT line MATCHES "\\] active[ \n]" OR (line MATCHES "alpha=" AND NOT line MATCHES "alpha=1\\.00\n"))
   message(FATAL_ERROR "${WINDOW} is not shown, active at alpha 1.00:\n${out}")
 endif()
 execute_process(COMMAND ${CHECK} ${OUT} 1080 1920 RESULT_VARIABLE rc)
