@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/App.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
@@ -62,6 +63,10 @@ void PrintObject(std::ostream& out, const Scene& scene, GameObject& o) {
       out << " state=stopped";
     else if (const std::string* state = m->CurrentState())
       out << " state=\"" << *state << "\"";
+  }
+  if (auto* a = o.GetComponent<AudioSource>()) {
+    if (!a->clip.empty()) out << " clip=\"" << a->clip << "\"";
+    out << (a->IsPlaying() ? " playing" : " stopped") << (a->Mute() ? " muted" : "");
   }
   if (auto* t = o.GetComponent<TextLabel>(); t && t->enabled) {
     std::string text = t->text;

@@ -22,7 +22,8 @@ class ScriptedSource;
 //   type PATH TEXT  put TEXT into the input field at PATH
 //   tree [PATH]     print the subtree (the whole scene without PATH): per object its path, its
 //                   components, active or inactive, its canvas group's alpha, its slider's value,
-//                   its story machine's state (state="NAME", or state=stopped),
+//                   its story machine's state (state="NAME", or state=stopped), its audio
+//                   source's clip (clip="PATH"), whether it plays (playing or stopped) and 'muted',
 //                   'clickable' when a click would reach an enabled button, and its label's text
 //   log             print the log lines written since the last `log`
 //   draws N N …     queue scripted integer draws for the game's random source (each must lie in

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/console/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -112,6 +113,31 @@ TEST(Console, IndexedPathsReachRepeatedNamesAndTreeShowsPicturesAndFills) {
             "Canvas/List/Card[2] [Button] active clickable\n"
             "Canvas/List/Icon [Image] active sprite=\"UI/Goods/equip/weapon_1\" fill=0.5000\n"
             "Canvas/List/Label [TextLabel] active \"一\\r\\n二\"\n");
+}
+
+// The music can be checked from a script: a source shows its clip, whether it plays, and its mute.
+TEST(Console, TreeShowsAnAudioSourcesClipWhetherItPlaysAndItsMute) {
+  engine::Engine e({});
+  auto& audio = e.GetScene().Root().AddChild("Audio");
+  auto& music = audio.AddChild("BGM").AddComponent<engine::AudioSource>();
+  music.clip = "Audio/bgm_town";
+  music.loop = true;
+  music.Play();
+  music.SetMute(true);
+  auto& click = audio.AddChild("EFF").AddComponent<engine::AudioSource>();
+  click.clip = "Audio/click";
+  click.Play();  // a sound played once is over at once without a sound device
+  audio.AddChild("Idle").AddComponent<engine::AudioSource>();
+  e.GetScene().Load();
+
+  std::ostringstream out;
+  engine::Console console(e.GetScene(), e.GetLoop(), out);
+  console.Execute("tree Audio");
+  EXPECT_EQ(out.str(),
+            "Audio [] active\n"
+            "Audio/BGM [AudioSource] active clip=\"Audio/bgm_town\" playing muted\n"
+            "Audio/EFF [AudioSource] active clip=\"Audio/click\" stopped\n"
+            "Audio/Idle [AudioSource] active stopped\n");
 }
 
 TEST(Console, FramesAndWaitTakeOnlyCountsARunCanDoAndNameTheBound) {
