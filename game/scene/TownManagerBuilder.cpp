@@ -107,6 +107,7 @@ TownManager& TownManagerBuilder::Build(engine::GameObject& canvas, UIManager& ui
     if (town.playerBackpack) town.playerBackpack->Open();
   });
   UiParts::CaptionedButton(panel, "teamBtn", "队伍", {385, 1830, 310, 80}).AddListener([&gm] { gm.InitTeam(); });
+  UiParts::CaptionedButton(panel, "oldBtn", "官方网页", {730, 1830, 310, 80}).AddListener([&gm] { gm.OpenOld(); });
   UiParts::CaptionedButton(panel, "settingBtn", "设置", {730, 1700, 310, 120}).AddListener([&ui] { ui.SettingWindow(); });
   UiParts::StartHidden(panel);
   return town;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/log/CaptureSink.h"
@@ -55,11 +56,18 @@ class GameSceneTest : public ::testing::Test {
     o.platform.settingsFile = DevPlatformSettings();
     o.app.version = "9.9.9";
     o.app.now = [] { return std::chrono::system_clock::from_time_t(1800000000); };
+    o.app.webAddress = "https://example.invalid/old";
+    o.app.opener = [](const std::string& address) { Opened().push_back(address); };
     return o;
   }
   const std::string& Caption() { return e.GetScene().Find("Canvas/LoadingWindow/LoadingStr")->GetComponent<engine::TextLabel>()->text; }
   float Bar() { return e.GetScene().Find("Canvas/LoadingWindow/LoadingPer")->GetComponent<engine::Slider>()->Value(); }
   void For(double ms) { e.GetLoop().RunFor(ms); }
+  // The web addresses the game asked the desktop to open.
+  static std::vector<std::string>& Opened() {
+    static std::vector<std::string> opened;
+    return opened;
+  }
   engine::CanvasGroup& Group(const char* path) { return *e.GetScene().Find(path)->GetComponent<engine::CanvasGroup>(); }
 
   std::shared_ptr<engine::CaptureSink> sink = std::make_shared<engine::CaptureSink>();

@@ -303,3 +303,18 @@ TEST_F(TownLogTest, TheLogKeepsTheNewest32Cards) {
 }
 
 }  // namespace
+
+namespace {
+
+// The town's button for the outside web page opens the configured address on the desktop.
+class TownWebPageTest : public GameSceneTest {};
+
+TEST_F(TownWebPageTest, TheOldPagesButtonOpensTheConfiguredAddress) {
+  Opened().clear();
+  auto* button = e.GetScene().Find("Canvas/TownManager/oldBtn");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"https://example.invalid/old"});
+}
+
+}  // namespace
