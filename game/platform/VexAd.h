@@ -58,6 +58,10 @@ class VexAd {
     void OnRewardArrived(bool isRewardValid, int rewardType, const std::string& extraInfo) override;
 
    protected:
+    // Sends this video's end payload; a close calls EndAtClose, which sends an unverified end only
+    // when none has gone yet.
+    void End(bool verified);
+    void EndAtClose();
     // Whether this video has sent its end payload.
     bool _ended = false;
   };

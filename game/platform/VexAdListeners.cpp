@@ -32,6 +32,15 @@ void VexAd::RewardVideoAdListener::OnRewardVideoCached(const std::shared_ptr<Rew
   engine::Log::Info("OnRewardVideoCached RewardVideoAd ad on main thread: {}", OnMainThread());
 }
 
+void VexAd::RewardAdInteractionListener::End(bool verified) {
+  _ended = true;
+  SendEnd(verified);
+}
+
+void VexAd::RewardAdInteractionListener::EndAtClose() {
+  if (!_ended) End(false);
+}
+
 void VexAd::RewardAdInteractionListener::OnAdShow() {
   engine::Log::Info("rewardVideoAd show  on main thread: {}", OnMainThread());
 }
@@ -46,10 +55,7 @@ void VexAd::RewardAdInteractionListener::OnAdClose() {
     _rewardVideoAd->Dispose();
     _rewardVideoAd.reset();
   }
-  if (!_ended) {
-    _ended = true;
-    SendEnd(false);
-  }
+  EndAtClose();
 }
 
 void VexAd::RewardAdInteractionListener::OnVideoComplete() {
@@ -63,8 +69,7 @@ void VexAd::RewardAdInteractionListener::OnVideoSkip() {
 void VexAd::RewardAdInteractionListener::OnVideoError() {
   const std::string text = "rewardVideoAd error  on main thread: " + OnMainThread();
   engine::Log::Error("{}", text);
-  _ended = true;
-  SendEnd(false);
+  End(false);
   SendError(text, engine::LogType::Error);
 }
 
@@ -72,8 +77,7 @@ void VexAd::RewardAdInteractionListener::OnRewardVerify(bool rewardVerify, int r
                                                        const std::string& rewardName, int, float) {
   engine::Log::Info("rewardVideoAd verify:{} amount:{} name:{} on main thread: {}", Text(rewardVerify), rewardAmount,
                     rewardName, OnMainThread());
-  _ended = true;
-  SendEnd(rewardVerify);
+  End(rewardVerify);
 }
 
 void VexAd::RewardAdInteractionListener::OnRewardArrived(bool isRewardValid, int rewardType,

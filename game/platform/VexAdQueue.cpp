@@ -80,16 +80,12 @@ void VexAd::RewardVideoAdQueueListener::OnRewardVideoCached(const std::shared_pt
 void VexAd::RewardAdQueueInteractionListener::OnAdClose() {
   engine::Log::Info("rewardVideoAd close  on main thread: {}", OnMainThread());
   DropFirstCached();
-  if (!_ended) {
-    _ended = true;
-    SendEnd(false);
-  }
+  EndAtClose();
 }
 
 void VexAd::RewardAdQueueInteractionListener::OnVideoError() {
   engine::Log::Error("rewardVideoAd error  on main thread: {}", OnMainThread());
-  _ended = true;
-  SendEnd(false);
+  End(false);
   DropFirstCached();
 }
 
