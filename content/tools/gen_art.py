@@ -124,12 +124,17 @@ def buff_frame(q):
 
 
 def talent_frame(tier):
+    """A talent's tier badge: a gem in the tier's colour on a dark tile, one pip per tier."""
     colour = QUALITY[tier - 1]
-    image, draw = tile((480, 256), colour + (255,), 28, 8, inner=(36, 34, 58, 255))
-    draw.rounded_rectangle((8, 8, 471, 40), 20, fill=shade(colour, 0.8))
+    image, draw = tile((128, 128), colour + (255,), 20, 6, inner=(36, 34, 58, 255))
+    gem = [(64, 16), (104, 56), (64, 100), (24, 56)]
+    draw.polygon(gem, fill=INK)
+    draw.polygon([(64, 24), (96, 56), (64, 92), (32, 56)], fill=colour + (255,))
+    draw.polygon([(64, 24), (96, 56), (64, 56)], fill=mix(colour, PAPER, 0.45))
+    draw.polygon([(64, 92), (32, 56), (64, 56)], fill=shade(colour, 0.7))
     for i in range(tier):
-        x, y = 440 - i * 34, 220
-        draw.polygon([(x, y - 13), (x + 11, y), (x, y + 13), (x - 11, y)], fill=colour + (255,), outline=INK)
+        x = 64 + (i - (tier - 1) / 2) * 18
+        draw.ellipse((x - 5, 106, x + 5, 116), fill=PAPER, outline=INK)
     return image
 
 
@@ -289,7 +294,8 @@ def roles(w):
         look = ROLE_LOOK.get(icon) or tuple(tuple(rng(icon + str(i)).randint(40, 230) for _ in range(3))
                                             for i in range(3))
         ground = mix(look[1], (90, 110, 160), 0.5)[:3]
-        w.save("UI/Character/role_figure/" + icon, role_picture(icon, look, (200, 240), ground, 52, 40))
+        # The fights' cards take this picture at its own size: it is as large as their portrait frame.
+        w.save("UI/Character/role_figure/" + icon, role_picture(icon, look, (140, 140), ground, 32, 22))
         w.save("UI/Character/role_figure/avatar/" + icon, role_picture(icon, look, (240, 240), ground, 56, 38))
         w.save("UI/Character/role_figure/town/" + icon, role_picture(icon, look, (160, 160), ground, 38, 26))
         bg = role_picture(icon, look, (400, 500), ground, 92, 90)
@@ -301,13 +307,13 @@ def roles(w):
 def enemy_picture(icon, layer, boss):
     r = rng(icon)
     tint = LAYER_TINT[layer - 1]
-    w, h = 200, 240
+    w, h = 200, 200
     ground = (70, 20, 30) if boss else shade(tint, 0.35)[:3]
     image = gradient(w, h, mix(ground, (60, 60, 80), 0.3), shade(ground, 0.5))
     draw = ImageDraw.Draw(image)
     body = mix(tint, (255, 255, 255), r.uniform(0.0, 0.3))
     bw, bh = r.uniform(58, 80), r.uniform(50, 72)
-    cx, cy = 100, 140
+    cx, cy = 100, 120
     for _ in range(r.randint(2, 5)):  # spikes, horns or legs
         a = r.uniform(math.pi * 1.05, math.pi * 1.95)
         x, y = cx + bw * 0.8 * math.cos(a), cy + bh * 0.8 * math.sin(a)
@@ -332,7 +338,8 @@ def enemy_picture(icon, layer, boss):
                      fill=(255, 200, 60, 255), outline=INK)
         draw.rounded_rectangle((8, 8, 72, 40), 10, fill=(200, 30, 40, 255), outline=INK, width=3)
         text_center(draw, (40, 22), "首领", 22, stroke=2)
-    return image
+    # The fights' cards take this picture at its own size: it is as large as their portrait frame.
+    return image.resize((140, 140), Image.LANCZOS)
 
 
 # The layer of the enemies that no layer file fights: the bosses and the special encounters.

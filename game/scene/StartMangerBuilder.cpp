@@ -22,7 +22,7 @@ StartCard& StartMangerBuilder::Card(engine::GameObject& parent, const std::strin
   engine::GameObject& tier = o.AddChild("image");
   tier.SetRect(16, 16, 100, 100);
   card.image = &tier.AddComponent<engine::Image>();
-  card.image->color = kTier;
+  card.image->missingColor = kTier;
   card.image->raycastTarget = false;
   card.nameText = &UiParts::Label(o, "nameText", "", {130, 16, rect.w - 220, 70}, 40);
   card.descText = &UiParts::Label(o, "descText", "", {20, 126, rect.w - 40, rect.h - 140}, 28);
