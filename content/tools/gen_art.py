@@ -298,9 +298,7 @@ def roles(w):
         w.save("UI/Character/role_figure/" + icon, role_picture(icon, look, (140, 140), ground, 32, 22))
         w.save("UI/Character/role_figure/avatar/" + icon, role_picture(icon, look, (240, 240), ground, 56, 38))
         w.save("UI/Character/role_figure/town/" + icon, role_picture(icon, look, (160, 160), ground, 38, 26))
-        bg = role_picture(icon, look, (400, 500), ground, 92, 90)
-        text_center(ImageDraw.Draw(bg), (200, 60), row["Name"], 48)
-        w.save("UI/Character/role_figure/bg/" + icon, bg)
+        w.save("UI/Character/role_figure/bg/" + icon, role_picture(icon, look, (400, 500), ground, 92, 90))
 
 
 # ---------------------------------------------------------------- enemies

@@ -106,6 +106,17 @@ std::shared_ptr<const Sprite> Assets::LoadSprite(const std::string& path) {
   return sprite;
 }
 
+std::shared_ptr<const Sprite> Assets::LoadSpriteOrStandIn(const std::string& path) {
+  if (auto sprite = LoadSprite(path)) return sprite;
+  return StandIn(path);
+}
+
+std::shared_ptr<const Sprite> Assets::StandIn(const std::string& path) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = path;
+  return sprite;
+}
+
 void Assets::RegisterTemplate(const std::string& path, TemplateFactory factory) {
   templates_[path] = std::move(factory);
 }

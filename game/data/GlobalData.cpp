@@ -52,11 +52,11 @@ std::vector<std::vector<int>> GlobalData::EquipQuality;
 void GlobalData::PreLoad() {
   engine::Assets& assets = engine::Assets::Current();
   for (int quality = 1; quality <= 6; ++quality)
-    QualitySprite.TryAdd(quality, assets.LoadSprite(fmt::format("UI/Quality/{0}", quality)));
+    QualitySprite.TryAdd(quality, assets.LoadSpriteOrStandIn(fmt::format("UI/Quality/{0}", quality)));
   for (int quality = 1; quality <= 5; ++quality)
-    BuffQualitySprite.TryAdd(quality, assets.LoadSprite(fmt::format("UI/Quality/buff/{0}", quality)));
+    BuffQualitySprite.TryAdd(quality, assets.LoadSpriteOrStandIn(fmt::format("UI/Quality/buff/{0}", quality)));
   for (int tier = 1; tier <= 4; ++tier)
-    TalentQualitySprite.TryAdd(tier, assets.LoadSprite(fmt::format("UI/Talent/{0}", tier)));
+    TalentQualitySprite.TryAdd(tier, assets.LoadSpriteOrStandIn(fmt::format("UI/Talent/{0}", tier)));
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #include "game/scene/ShopBuilder.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -11,14 +10,10 @@
 
 namespace {
 
-// A tab's look: its picture, or while the picture is missing an empty one under its path (drawn as
-// the placeholder that names it).
+// A tab's look: its picture, or while the picture is missing the placeholder that names it.
 UI::Shop::Picture TabLook(const std::string& path) {
-  if (engine::Assets::HasCurrent())
-    if (auto sprite = engine::Assets::Current().LoadSprite(path)) return sprite;
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->path = path;
-  return sprite;
+  return engine::Assets::HasCurrent() ? engine::Assets::Current().LoadSpriteOrStandIn(path)
+                                      : engine::Assets::StandIn(path);
 }
 
 // A tab button `name` with its two captions, `<h>` (chosen look) and `<d>` (the other look).

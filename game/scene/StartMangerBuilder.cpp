@@ -49,8 +49,8 @@ StartManger& StartMangerBuilder::Build(engine::GameObject& canvas, GameManager& 
   }
   for (int tier = 1; tier <= 5; ++tier)
     window.cardsRank.push_back(engine::Assets::HasCurrent()
-                                   ? engine::Assets::Current().LoadSprite(fmt::format("UI/Talent/{0}", tier))
-                                   : nullptr);
+                                   ? engine::Assets::Current().LoadSpriteOrStandIn(fmt::format("UI/Talent/{0}", tier))
+                                   : engine::Assets::StandIn(fmt::format("UI/Talent/{0}", tier)));
   UiParts::CaptionedButton(panel, "refTalentBtn", "重新抽取", {40, 1640, 300, 120}).AddListener([&gm] {
     gm.OpenRefTalentAD();
   });

@@ -10,6 +10,7 @@
 #include "app/desktop/OffscreenCanvas.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/ScrollLayout.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -115,7 +116,7 @@ TEST_F(SceneRendererTest, APictureKeptInShapeIsCentredAndMissingPicturesAreCount
   shown.SetSprite(WhitePicture());
   shown.missingColor = engine::Color{0, 0, 1, 1};
   engine::Image& missing = Panel(root, "Missing", {0, 600, 400, 200}, {1, 1, 1, 1});
-  missing.spritePath = "UI/Goods/gift/rose";
+  missing.SetSprite(engine::Assets::StandIn("UI/Goods/gift/rose"));
   missing.missingColor = engine::Color{0, 0, 1, 1};
   Panel(root, "PlainPanel", {600, 600, 200, 200}, {0, 1, 0, 1});
   canvas.Draw(scene);
