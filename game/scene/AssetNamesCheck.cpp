@@ -129,17 +129,15 @@ class Names {
   // The columns over the tables that loaded.
   void Tables(engine::Assets& assets) {
     for (const PictureColumn& column : PictureColumns()) {
-      if (failed_.contains(column.table)) {
-        unchecked_.push_back(column.picture(""));
-        continue;
-      }
       std::optional<Data::TableFile> file;
       try {
-        if (std::optional<std::string> text = assets.LoadText(column.table))
+        if (std::optional<std::string> text = assets.LoadText(column.table); text && !failed_.contains(column.table))
           file = Data::TableFile::Parse(*text, column.table);
       } catch (const std::exception&) {
         // Its error is already said by the loading.
       }
+      // A table that failed or is not there has its error: its folder's files are not said unnamed.
+      if (!file) unchecked_.push_back(column.picture(""));
       for (std::size_t i = 0; file && i < file->RowCount(); ++i) {
         const Data::TableRow row = file->Row(i);
         const std::string cell = row.TextOrEmpty(column.column);

@@ -26,6 +26,17 @@ void Clear() {
   EventManager::ResetForTests();
 }
 
+// The check over a fresh copy of the game's content with `change` made to it.
+Data::ContentCheck::Result CheckCopy(const TempFolder& folder, const std::function<void(const fs::path&)>& change) {
+  fs::remove_all(folder.Path());
+  fs::copy(GAME_CONTENT_DIR, folder.Path(), fs::copy_options::recursive);
+  change(folder.Path());
+  Clear();
+  Data::ContentCheck::Result result = Data::ContentCheck::Check(folder.Path());
+  Clear();
+  return result;
+}
+
 TEST(AssetNamesCheck, EachMissingOrUnnamedFileIsOneWarningNamingWhereItIsNamed) {
   struct Case {
     const char* what;
@@ -61,16 +72,19 @@ TEST(AssetNamesCheck, EachMissingOrUnnamedFileIsOneWarningNamingWhereItIsNamed) 
   TempFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(folder.Path());
-    fs::copy(GAME_CONTENT_DIR, folder.Path(), fs::copy_options::recursive);
-    c.change(folder.Path());
-    Clear();
-    const Data::ContentCheck::Result result = Data::ContentCheck::Check(folder.Path());
-    Clear();
+    const Data::ContentCheck::Result result = CheckCopy(folder, c.change);
     EXPECT_EQ(result.lines, std::vector<std::string>{c.line});
     EXPECT_EQ(result.warnings, 1);
     EXPECT_FALSE(result.error);
   }
+}
+
+// A table that is not there has its error; the pictures of its folder are not said unnamed.
+TEST(AssetNamesCheck, AMissingTableLeavesItsFolderUnchecked) {
+  TempFolder folder;
+  const auto result = CheckCopy(folder, [](const fs::path& c) { fs::remove(c / "JsonL2/goods/gift.json"); });
+  EXPECT_TRUE(result.error);
+  for (const std::string& line : result.lines) EXPECT_EQ(line.find("UI/Goods/gift/"), std::string::npos) << line;
 }
 
 }  // namespace
