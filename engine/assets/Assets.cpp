@@ -123,6 +123,12 @@ void Assets::RegisterTemplate(const std::string& path, TemplateFactory factory) 
 
 bool Assets::HasTemplate(const std::string& path) const { return templates_.count(path) != 0; }
 
+std::vector<std::string> Assets::TemplatePaths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, factory] : templates_) paths.push_back(path);
+  return paths;
+}
+
 GameObject& Assets::Instantiate(const std::string& path, GameObject& parent) const {
   auto it = templates_.find(path);
   if (it == templates_.end()) throw std::runtime_error("no template at path '" + path + "'");

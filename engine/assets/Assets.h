@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/CurrentInstance.h"
@@ -47,6 +48,8 @@ class Assets : public CurrentInstance<Assets> {
 
   void RegisterTemplate(const std::string& path, TemplateFactory factory);
   bool HasTemplate(const std::string& path) const;
+  // The paths of every registered template, in path order.
+  std::vector<std::string> TemplatePaths() const;
   // Builds the template under `parent` and wakes what it built. Throws when no such template exists.
   GameObject& Instantiate(const std::string& path, GameObject& parent) const;
 
