@@ -2,6 +2,7 @@
 // console.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
@@ -19,7 +20,11 @@ namespace {
 int WriteScreenshot(engine::Engine& engine, const CommandLine& cl) {
   try {
     SceneFont font(FontFile::Load(FontFile::Choose(cl.font)), SceneFont::GameGlyphs(GameSetup::ContentDir(cl)));
-    OffscreenCanvas::Screenshot(engine.GetScene(), font, cl.screenshot);
+    const std::vector<std::string> missing = OffscreenCanvas::Screenshot(engine.GetScene(), font, cl.screenshot);
+    // The console's last line: the pictures drawn as placeholders, for the checks to read.
+    std::cout << "screenshot: " << missing.size() << " placeholder pictures";
+    for (std::size_t i = 0; i < missing.size(); ++i) std::cout << (i ? ", " : ": ") << missing[i];
+    std::cout << "\n";
   } catch (const std::exception& e) {
     std::cerr << "game: " << e.what() << "\n";
     return 1;

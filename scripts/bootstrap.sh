@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev sox
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfmt-dev libspdlog-dev nlohmann-json3-dev libsqlite3-dev libstb-dev
-  libsdl2-dev libsdl2-mixer-dev libimgui-dev fonts-noto-cjk
+  libsdl2-dev libsdl2-mixer-dev libimgui-dev fonts-noto-cjk python3-pil
   xvfb sqlite3
 )
 missing=()

@@ -2,6 +2,9 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <string>
+#include <vector>
+
 #include "app/desktop/DrawDataRenderer.h"
 #include "app/desktop/SceneFont.h"
 #include "app/desktop/SceneRenderer.h"
@@ -29,6 +32,8 @@ class FrameRenderer {
   SDL_Renderer* Renderer() const { return renderer_; }
   SceneFont& Font() const { return font_; }
   const ViewFit& Fit() const { return fit_; }
+  // The pictures the last scene drawn showed as placeholders.
+  const std::vector<std::string>& Placeholders() const { return scene_.Placeholders(); }
 
   // Starts a frame `dt` seconds after the last, for a target of `pixels` and a scene of `reference` size.
   void Begin(engine::Vec2 pixels, engine::Vec2 reference, float dt);

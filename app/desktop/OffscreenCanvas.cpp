@@ -57,9 +57,11 @@ void OffscreenCanvas::WritePng(const std::filesystem::path& file) const {
     throw std::runtime_error("the screenshot '" + file.string() + "' cannot be written");
 }
 
-void OffscreenCanvas::Screenshot(engine::Scene& scene, SceneFont& font, const std::filesystem::path& file) {
+std::vector<std::string> OffscreenCanvas::Screenshot(engine::Scene& scene, SceneFont& font,
+                                                     const std::filesystem::path& file) {
   ScrollLayout::Apply(scene);
   OffscreenCanvas canvas(static_cast<int>(std::lround(scene.width)), static_cast<int>(std::lround(scene.height)), font);
   canvas.Draw(scene);
   canvas.WritePng(file);
+  return canvas.Placeholders();
 }

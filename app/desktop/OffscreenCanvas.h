@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -34,12 +35,14 @@ class OffscreenCanvas {
   int Height() const { return surface_->h; }
   // The pixel at (x, y) as RGBA bytes packed 0xRRGGBBAA.
   std::uint32_t Pixel(int x, int y) const;
+  // The pictures the last frame showed as placeholders (missing files).
+  const std::vector<std::string>& Placeholders() const { return frame_->Placeholders(); }
   // Writes the picture as an RGBA PNG file; throws std::runtime_error when it can't.
   void WritePng(const std::filesystem::path& file) const;
 
   // The screenshot of the command line: lays out the scroll views, draws the scene once at its
-  // reference size and writes it.
-  static void Screenshot(engine::Scene& scene, SceneFont& font, const std::filesystem::path& file);
+  // reference size and writes it. Returns the pictures it drew as placeholders.
+  static std::vector<std::string> Screenshot(engine::Scene& scene, SceneFont& font, const std::filesystem::path& file);
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -39,6 +39,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, const ViewFit& fit, ImDrawL
                          const engine::InputField* editing) {
   fit_ = fit;
   list_ = &list;
+  placeholders_.clear();
   editing_ = editing;
   const engine::Rect view = fit.Viewport();
   list.PushClipRect(Min(view), Max(view), true);
@@ -73,16 +74,19 @@ void SceneRenderer::DrawObject(const engine::GameObject& o, float alpha) {
 void SceneRenderer::DrawImage(const engine::Image& image, const engine::Rect& r, float alpha) {
   const float fill = std::clamp(image.fillAmount, 0.f, 1.f);
   if (fill <= 0 || r.w <= 0 || r.h <= 0) return;
-  const engine::Rect shown{r.x, r.y, r.w * fill, r.h};
   if (SDL_Texture* texture = textures_.Get(image.sprite)) {
+    const engine::Rect at = image.preserveAspect ? Fitted(r, *image.sprite) : r;
+    const engine::Rect shown{at.x, at.y, at.w * fill, at.h};
     list_->AddImage(texture, Min(shown), Max(shown), ImVec2(0, 0), ImVec2(fill, 1), ToColor(image.color, alpha));
     return;
   }
-  list_->AddRectFilled(Min(shown), Max(shown), ToColor(image.color, alpha));
+  const engine::Rect shown{r.x, r.y, r.w * fill, r.h};
+  const engine::Color c = image.missingColor.value_or(image.color);
+  list_->AddRectFilled(Min(shown), Max(shown), ToColor(c, alpha));
   if (image.spritePath.empty()) return;
 
   // A picture that isn't there: a framed panel carrying the picture's name.
-  const engine::Color c = image.color;
+  placeholders_.push_back(image.spritePath);
   const bool light = Luminance(c) > 0.5f;
   const engine::Color frame{c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, 1};
   const engine::Color ink = light ? engine::Color{0.15f, 0.15f, 0.15f, 0.8f} : engine::Color{1, 1, 1, 0.85f};
@@ -96,6 +100,14 @@ void SceneRenderer::DrawImage(const engine::Image& image, const engine::Rect& r,
   list_->AddText(font_.Font(), size, ImVec2(std::floor(r.x + pad), std::floor(r.y + pad)), ToColor(ink, alpha),
                  name.c_str(), name.c_str() + name.size());
   list_->PopClipRect();
+}
+
+engine::Rect SceneRenderer::Fitted(const engine::Rect& r, const engine::Sprite& sprite) {
+  if (sprite.width <= 0 || sprite.height <= 0) return r;
+  const float scale = std::min(r.w / static_cast<float>(sprite.width), r.h / static_cast<float>(sprite.height));
+  const float w = static_cast<float>(sprite.width) * scale;
+  const float h = static_cast<float>(sprite.height) * scale;
+  return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
 }
 
 void SceneRenderer::DrawText(const engine::TextLabel& label, const engine::Rect& r, float alpha) {

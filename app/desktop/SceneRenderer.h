@@ -1,9 +1,13 @@
 #pragma once
 #include <imgui.h>
 
+#include <string>
+#include <vector>
+
 #include "app/desktop/SceneFont.h"
 #include "app/desktop/SpriteTextures.h"
 #include "app/desktop/ViewFit.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -18,8 +22,9 @@ class TextLabel;
 // Draws the scene into an interface draw list: every active object in scene order (depth first,
 // children in order), each enabled widget of it in the order it was added, faded by the product of
 // the canvas groups' opacities above it, and clipped to the scroll views it lies in.
-//   Image      its sprite, tinted and cut from the left by its fill amount; without a sprite a
-//              panel of its colour, framed and named after its picture when it asked for one
+//   Image      its sprite, tinted and cut from the left by its fill amount, kept in shape inside
+//              its rectangle when it asks; without a sprite a panel of its colour (its missing
+//              colour when it has one), framed and named after its picture when it asked for one
 //   TextLabel  its text at its size, aligned, wrapped to its width, with colour tags
 //   Slider     a bar filled as far as its value
 //   InputField its text (or its placeholder, greyed) in a thin frame
@@ -41,6 +46,11 @@ class SceneRenderer {
   // The text size of an input field of that rectangle (reference pixels to the em).
   static float FieldFontSize(const engine::Rect& rect);
   static ImU32 ToColor(engine::Color c, float alpha = 1);
+  // The largest rectangle of the sprite's shape inside `r`, centred in it.
+  static engine::Rect Fitted(const engine::Rect& r, const engine::Sprite& sprite);
+
+  // The pictures the last frame drew as placeholders, in drawing order: asked for, but missing.
+  const std::vector<std::string>& Placeholders() const { return placeholders_; }
 
  private:
   void DrawObject(const engine::GameObject& o, float alpha);
@@ -57,4 +67,5 @@ class SceneRenderer {
   ViewFit fit_;
   ImDrawList* list_ = nullptr;
   const engine::InputField* editing_ = nullptr;
+  std::vector<std::string> placeholders_;
 };

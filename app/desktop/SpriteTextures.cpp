@@ -28,11 +28,14 @@ SDL_Texture* SpriteTextures::Get(const std::shared_ptr<const engine::Sprite>& sp
 
   SDL_Texture* texture = nullptr;
   const std::size_t expected = static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height) * 4;
-  if (sprite->width <= 0 || sprite->height <= 0 || sprite->pixels.size() != expected) {
-    engine::Log::Warning("the picture '{}' cannot be shown: its pixels do not match its size", sprite->path);
-  } else {
+  // An empty sprite stands in for a missing picture: it has no texture, and is drawn as its placeholder.
+  const bool standIn = sprite->width == 0 && sprite->height == 0 && sprite->pixels.empty();
+  const bool whole = sprite->width > 0 && sprite->height > 0 && sprite->pixels.size() == expected;
+  if (whole) {
     texture = Upload(renderer_, sprite->width, sprite->height, sprite->pixels.data(), sprite->width * 4);
     if (!texture) engine::Log::Warning("the picture '{}' cannot be shown: {}", sprite->path, SDL_GetError());
+  } else if (!standIn) {
+    engine::Log::Warning("the picture '{}' cannot be shown: its pixels do not match its size", sprite->path);
   }
   textures_[sprite.get()] = {sprite, texture};
   return texture;

@@ -106,11 +106,28 @@ std::shared_ptr<const Sprite> Assets::LoadSprite(const std::string& path) {
   return sprite;
 }
 
+std::shared_ptr<const Sprite> Assets::LoadSpriteOrStandIn(const std::string& path) {
+  if (auto sprite = LoadSprite(path)) return sprite;
+  return StandIn(path);
+}
+
+std::shared_ptr<const Sprite> Assets::StandIn(const std::string& path) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = path;
+  return sprite;
+}
+
 void Assets::RegisterTemplate(const std::string& path, TemplateFactory factory) {
   templates_[path] = std::move(factory);
 }
 
 bool Assets::HasTemplate(const std::string& path) const { return templates_.count(path) != 0; }
+
+std::vector<std::string> Assets::TemplatePaths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, factory] : templates_) paths.push_back(path);
+  return paths;
+}
 
 GameObject& Assets::Instantiate(const std::string& path, GameObject& parent) const {
   auto it = templates_.find(path);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/CurrentInstance.h"
@@ -40,9 +41,15 @@ class Assets : public CurrentInstance<Assets> {
   // A sprite by path ("UI/Quality/1" reads UI/Quality/1.png). No sprite (null) when there is no such
   // picture; the result is cached per path.
   std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
+  // The sprite by path, or where there is no such picture an empty sprite under that path: an image
+  // showing it draws the placeholder that names the missing picture.
+  std::shared_ptr<const Sprite> LoadSpriteOrStandIn(const std::string& path);
+  static std::shared_ptr<const Sprite> StandIn(const std::string& path);
 
   void RegisterTemplate(const std::string& path, TemplateFactory factory);
   bool HasTemplate(const std::string& path) const;
+  // The paths of every registered template, in path order.
+  std::vector<std::string> TemplatePaths() const;
   // Builds the template under `parent` and wakes what it built. Throws when no such template exists.
   GameObject& Instantiate(const std::string& path, GameObject& parent) const;
 

@@ -24,6 +24,7 @@ void Image::SetNativeSize() {
     o.SetRect(r.x - p.x, r.y - p.y, 0, 0);
   }
   o.size = {static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
+  preserveAspect = true;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "game/data/TableError.h"
 #include "game/data/TableFailures.h"
 #include "game/data/TablePlace.h"
+#include "game/scene/AssetNamesCheck.h"
 #include "game/story/AbyssStoryCheck.h"
 #include "game/story/StoryRegistry.h"
 
@@ -172,6 +173,10 @@ ContentCheck::Result ContentCheck::Check(const std::filesystem::path& contentDir
   AbyssStoryCheck::Check(engine.GetAssets(), stories.templates, failed, stories.report);
   for (const auto& f : stories.report.Findings()) sink.Add(f.error, f.text);
   sink.result.templates = static_cast<int>(stories.templates.size());
+  // The pictures and sounds, once the tables that name them have loaded.
+  if (done)
+    for (const CheckLine& line : AssetNamesCheck::Lines(engine.GetAssets(), engine.GetScene(), failed))
+      sink.Add(line.error, line.text);
   return sink.result;
 }
 

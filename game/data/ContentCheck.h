@@ -14,8 +14,9 @@ namespace Data {
 // talents, or fewer than ten talents) and the days a run can reach without their rows. A line that
 // comes from a table cell names the asset, the row with its Key, the column and the cell; bytes
 // that are not UTF-8 are written as \xNN. Then it checks every story template under Plot/ against
-// the actions the game has registered. The table holders must still be empty: the check runs once
-// per process, in place of the game.
+// the actions the game has registered, and last the pictures and sounds that the tables, the game's
+// scene and the code name against the files under UI/ and Audio/ (AssetNamesCheck, warnings only).
+// The table holders must still be empty: the check runs once per process, in place of the game.
 class ContentCheck {
  public:
   struct Result {

@@ -49,14 +49,19 @@ const std::vector<std::string> GlobalData::TalentQuality{"51", "26", "53", "52",
 const engine::OrderedMap<int, std::vector<int>> GlobalData::EndInfo{{0, {1, 2, 3, 4}}, {1, {10, 11, 12, 13}}};
 std::vector<std::vector<int>> GlobalData::EquipQuality;
 
+std::string GlobalData::GoodsIcon(EnumGroup::ItemType type, const std::string& icon) {
+  const std::string* folder = ItemTypePath.Find(type);
+  return "UI/Goods/" + (folder ? *folder : std::string()) + "/" + icon;
+}
+
 void GlobalData::PreLoad() {
   engine::Assets& assets = engine::Assets::Current();
   for (int quality = 1; quality <= 6; ++quality)
-    QualitySprite.TryAdd(quality, assets.LoadSprite(fmt::format("UI/Quality/{0}", quality)));
+    QualitySprite.TryAdd(quality, assets.LoadSpriteOrStandIn(fmt::format("UI/Quality/{0}", quality)));
   for (int quality = 1; quality <= 5; ++quality)
-    BuffQualitySprite.TryAdd(quality, assets.LoadSprite(fmt::format("UI/Quality/buff/{0}", quality)));
+    BuffQualitySprite.TryAdd(quality, assets.LoadSpriteOrStandIn(fmt::format("UI/Quality/buff/{0}", quality)));
   for (int tier = 1; tier <= 4; ++tier)
-    TalentQualitySprite.TryAdd(tier, assets.LoadSprite(fmt::format("UI/Talent/{0}", tier)));
+    TalentQualitySprite.TryAdd(tier, assets.LoadSpriteOrStandIn(fmt::format("UI/Talent/{0}", tier)));
 }
 
 namespace {

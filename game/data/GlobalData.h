@@ -60,6 +60,8 @@ class GlobalData {
   static const engine::OrderedMap<int, std::string> Layer;
   // Icon folder of each item kind.
   static const engine::OrderedMap<EnumGroup::ItemType, std::string> ItemTypePath;
+  // An item's icon: "UI/Goods/" + its kind's folder + "/" + the icon named in its table.
+  static std::string GoodsIcon(EnumGroup::ItemType type, const std::string& icon);
   // The equipment type worn in slot 0 to 3: helmet, weapon, armour, accessory.
   static const std::vector<int> EquipIndexType;
   static const std::vector<std::string> TalentQuality;

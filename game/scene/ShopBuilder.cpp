@@ -1,8 +1,8 @@
 #include "game/scene/ShopBuilder.h"
 
-#include <memory>
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "game/scene/PlayerBackpackBuilder.h"
 #include "game/scene/ShopCardBuilder.h"
@@ -10,10 +10,10 @@
 
 namespace {
 
-std::shared_ptr<engine::Sprite> TabLook(const std::string& path) {
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->path = path;
-  return sprite;
+// A tab's look: its picture, or while the picture is missing the placeholder that names it.
+UI::Shop::Picture TabLook(const std::string& path) {
+  return engine::Assets::HasCurrent() ? engine::Assets::Current().LoadSpriteOrStandIn(path)
+                                      : engine::Assets::StandIn(path);
 }
 
 // A tab button `name` with its two captions, `<h>` (chosen look) and `<d>` (the other look).
@@ -23,7 +23,11 @@ engine::Image& Tab(engine::GameObject& panel, const std::string& name, const std
   engine::Button& button = UiParts::CaptionedButton(panel, name, "", {x, 120, 300, 100});
   chosen = &UiParts::Label(button.Owner(), chosenName, caption, {0, 0, 300, 100}, 40).Owner();
   other = &UiParts::Label(button.Owner(), otherName, caption, {0, 0, 300, 100}, 34).Owner();
-  return *button.Owner().GetComponent<engine::Image>();
+  // The tab's pictures are drawn as they are; the button's colour stands in while they are missing.
+  engine::Image& look = *button.Owner().GetComponent<engine::Image>();
+  look.missingColor = look.color;
+  look.color = {1, 1, 1, 1};
+  return look;
 }
 
 engine::GameObject& Grid(engine::GameObject& page, const std::string& scroll, const std::string& list) {

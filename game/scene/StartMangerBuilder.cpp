@@ -22,7 +22,7 @@ StartCard& StartMangerBuilder::Card(engine::GameObject& parent, const std::strin
   engine::GameObject& tier = o.AddChild("image");
   tier.SetRect(16, 16, 100, 100);
   card.image = &tier.AddComponent<engine::Image>();
-  card.image->color = kTier;
+  card.image->missingColor = kTier;
   card.image->raycastTarget = false;
   card.nameText = &UiParts::Label(o, "nameText", "", {130, 16, rect.w - 220, 70}, 40);
   card.descText = &UiParts::Label(o, "descText", "", {20, 126, rect.w - 40, rect.h - 140}, 28);
@@ -49,8 +49,8 @@ StartManger& StartMangerBuilder::Build(engine::GameObject& canvas, GameManager& 
   }
   for (int tier = 1; tier <= 5; ++tier)
     window.cardsRank.push_back(engine::Assets::HasCurrent()
-                                   ? engine::Assets::Current().LoadSprite(fmt::format("UI/Talent/{0}", tier))
-                                   : nullptr);
+                                   ? engine::Assets::Current().LoadSpriteOrStandIn(fmt::format("UI/Talent/{0}", tier))
+                                   : engine::Assets::StandIn(fmt::format("UI/Talent/{0}", tier)));
   UiParts::CaptionedButton(panel, "refTalentBtn", "重新抽取", {40, 1640, 300, 120}).AddListener([&gm] {
     gm.OpenRefTalentAD();
   });

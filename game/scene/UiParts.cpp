@@ -48,7 +48,7 @@ engine::Image& UiParts::Picture(engine::GameObject& parent, const std::string& n
   engine::GameObject& o = parent.AddChild(name);
   Place(o, rect);
   auto& image = o.AddComponent<engine::Image>();
-  image.color = color;
+  image.missingColor = color;
   image.raycastTarget = false;
   if (engine::Assets::HasCurrent()) image.SetSprite(path);
   else image.spritePath = path;

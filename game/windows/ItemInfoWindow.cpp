@@ -10,8 +10,7 @@ namespace UI {
 
 void ItemInfoWindow::Set(const std::string& itemName, EnumGroup::ItemType itemType, const std::string& icon,
                          int quality, int quantity, const std::string& desc) {
-  const auto* folder = Data::GlobalData::ItemTypePath.Find(itemType);
-  if (itemIcon) itemIcon->SetSprite("UI/Goods/" + (folder ? *folder : std::string()) + "/" + icon);
+  if (itemIcon) itemIcon->SetSprite(Data::GlobalData::GoodsIcon(itemType, icon));
   Set(itemName, quality, quantity, desc);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <stb/stb_image.h>
 
@@ -9,6 +10,7 @@
 #include "app/desktop/OffscreenCanvas.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/ScrollLayout.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -98,6 +100,36 @@ TEST_F(SceneRendererTest, AMissingPictureIsAFramedPanelNamedAfterIt) {
   // The name "3" is written small in the top-left corner, dark on the light panel.
   EXPECT_GT(Inked({104, 104, 40, 40}, [](Rgba c) { return c.r < 128; }), 3);
   EXPECT_EQ(Inked({300, 200, 300, 150}, [](Rgba c) { return c.r < 128; }), 0);
+}
+
+// A picture kept in shape fills the middle of its rectangle; the placeholders are counted, and a
+// picture's stand-in is in its missing colour while a picture that is there is drawn untinted.
+TEST_F(SceneRendererTest, APictureKeptInShapeIsCentredAndMissingPicturesAreCountedInTheirStandInColour) {
+  auto wide = std::make_shared<engine::Sprite>(*WhitePicture());
+  wide->width = 8;
+  wide->height = 4;
+  wide->pixels.assign(8 * 4 * 4, 255);
+  engine::Image& shaped = Panel(root, "Shaped", {0, 0, 400, 400}, {1, 0, 0, 1});
+  shaped.SetSprite(wide);
+  shaped.preserveAspect = true;
+  engine::Image& shown = Panel(root, "Shown", {600, 0, 200, 200}, {1, 1, 1, 1});
+  shown.SetSprite(WhitePicture());
+  shown.missingColor = engine::Color{0, 0, 1, 1};
+  engine::Image& missing = Panel(root, "Missing", {0, 600, 400, 200}, {1, 1, 1, 1});
+  missing.SetSprite(engine::Assets::StandIn("UI/Goods/gift/rose"));
+  missing.missingColor = engine::Color{0, 0, 1, 1};
+  Panel(root, "PlainPanel", {600, 600, 200, 200}, {0, 1, 0, 1});
+  canvas.Draw(scene);
+
+  EXPECT_TRUE(Near(At(200, 200), {255, 0, 0, 255})) << "the middle of the kept shape";
+  EXPECT_TRUE(Near(At(200, 60), kBackground)) << "above it: 400 wide is 200 high, from 100 to 300";
+  EXPECT_TRUE(Near(At(200, 340), kBackground)) << "below it";
+  EXPECT_TRUE(Near(At(700, 100), {255, 255, 255, 255})) << "a picture that is there ignores its stand-in colour";
+  EXPECT_TRUE(Near(At(200, 750), {0, 0, 255, 255})) << "the stand-in";
+  EXPECT_EQ(canvas.Placeholders(), std::vector<std::string>{"UI/Goods/gift/rose"}) << "a plain panel is none";
+  missing.SetSprite(WhitePicture());
+  canvas.Draw(scene);
+  EXPECT_TRUE(canvas.Placeholders().empty()) << "counted afresh each frame";
 }
 
 TEST_F(SceneRendererTest, TextIsDrawnInItsRectangleWithItsColourTags) {

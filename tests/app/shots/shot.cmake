@@ -1,7 +1,8 @@
 # One window's picture: runs the game headless over SCRIPT (seeded with --seed 1, over the save file
 # that SEED's SQL writes, with PLATFORM's answers), writes the screenshot OUT and checks that the
 # script's last `tree` shows WINDOW active and fully visible, and that the picture is 1080x1920 and
-# not blank.
+# not blank. With PICTURES (a number of colours), the window's pictures are all there: no picture
+# was drawn as a placeholder, and the screenshot holds at least that many colours.
 file(REMOVE ${OUT})
 get_filename_component(out_dir ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${out_dir})
@@ -29,7 +30,19 @@ string(REGEX MATCH "(^|\n)${WINDOW} \\[[^\n]*\n" line "${out}")
 if(NOT line MATCHES "\\] active[ \n]" OR (line MATCHES "alpha=" AND NOT line MATCHES "alpha=1\\.00\n"))
   message(FATAL_ERROR "${WINDOW} is not shown, active at alpha 1.00:\n${out}")
 endif()
-execute_process(COMMAND ${CHECK} ${OUT} 1080 1920 RESULT_VARIABLE rc)
+execute_process(COMMAND ${CHECK} ${OUT} 1080 1920 OUTPUT_VARIABLE checked RESULT_VARIABLE rc)
+message(STATUS "${checked}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the screenshot ${OUT} failed its check")
+endif()
+string(REGEX MATCH "(^|\n)screenshot: [^\n]*" drawn "${out}")
+message(STATUS "${drawn}")
+if(PICTURES)
+  if(NOT drawn MATCHES "screenshot: 0 placeholder pictures$")
+    message(FATAL_ERROR "pictures are missing from ${WINDOW}:${drawn}")
+  endif()
+  string(REGEX MATCH ", ([0-9]+) colours," colours "${checked}")
+  if(CMAKE_MATCH_1 LESS PICTURES)
+    message(FATAL_ERROR "${OUT} holds ${CMAKE_MATCH_1} colours, fewer than ${PICTURES}: are its pictures drawn?")
+  endif()
 endif()

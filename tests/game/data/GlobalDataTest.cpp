@@ -34,7 +34,8 @@ class GlobalDataPreLoad : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(GlobalDataPreLoad, FillsEveryFrameKeyAndKeepsMissingPicturesAsNone) {
+// A missing picture is kept as an empty stand-in under its path, which draws as the placeholder naming it.
+TEST_F(GlobalDataPreLoad, FillsEveryFrameKeyAndKeepsMissingPicturesAsStandInsNamingThem) {
   engine::Assets assets(dir_);
   GlobalData::PreLoad();
   ASSERT_EQ(GlobalData::QualitySprite.Size(), 6u);
@@ -42,8 +43,14 @@ TEST_F(GlobalDataPreLoad, FillsEveryFrameKeyAndKeepsMissingPicturesAsNone) {
   ASSERT_EQ(GlobalData::TalentQualitySprite.Size(), 4u);
   ASSERT_NE(GlobalData::QualitySprite.At(3), nullptr);
   EXPECT_EQ(GlobalData::QualitySprite.At(3)->path, "UI/Quality/3");
-  for (int q : {1, 2, 4, 5, 6}) EXPECT_EQ(GlobalData::QualitySprite.At(q), nullptr) << q;
-  EXPECT_EQ(GlobalData::BuffQualitySprite.At(3), nullptr);  // "UI/Quality/buff/3" is another picture
+  EXPECT_FALSE(GlobalData::QualitySprite.At(3)->pixels.empty());
+  for (int q : {1, 2, 4, 5, 6}) {
+    ASSERT_NE(GlobalData::QualitySprite.At(q), nullptr) << q;
+    EXPECT_EQ(GlobalData::QualitySprite.At(q)->path, "UI/Quality/" + std::to_string(q));
+    EXPECT_TRUE(GlobalData::QualitySprite.At(q)->pixels.empty()) << q;
+  }
+  // "UI/Quality/buff/3" is another picture
+  EXPECT_TRUE(GlobalData::BuffQualitySprite.At(3)->pixels.empty());
 
   auto first = GlobalData::QualitySprite.At(3);
   GlobalData::PreLoad();
