@@ -52,7 +52,7 @@ std::string CommandLine::Usage() {
          "  --content DIR     the content folder (default: the build's content/)\n"
          "  --save-dir DIR    the folder of the save file\n"
          "  --screenshot FILE after the script, draw the current frame into a PNG file (no display needed;\n"
-         "                    runs headless)\n"
+         "                    runs headless) and name the missing pictures drawn as placeholders\n"
          "  --font FILE       the Chinese text font (default: $GAME_FONT, else Debian's fonts-noto-cjk)\n"
          "  --platform FILE   what the game platform's stand-ins answer (JSON; settings/README.md lists the\n"
          "                    keys); without it every sign-in and check succeeds\n"
