@@ -68,11 +68,10 @@ void FillIcon(ItemIcon& icon, int id, int count) {
   }
   if (!Data::GlobalData::QualitySprite.Contains(quality))
     return engine::Log::Error("[{}] 物品{}的品质{}没有边框图片", Abyss::Logtag, id, quality);
-  auto sprite = engine::Assets::Current().LoadSpriteOrStandIn(picture);
   if (counted)
-    icon.PutNew(sprite, quality, count);
+    icon.PutNew(picture, quality, count);
   else
-    icon.PutNew(sprite, quality);
+    icon.PutNew(picture, quality);
 }
 
 }  // namespace

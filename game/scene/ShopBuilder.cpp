@@ -2,19 +2,12 @@
 
 #include <string>
 
-#include "engine/assets/Assets.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "game/scene/PlayerBackpackBuilder.h"
 #include "game/scene/ShopCardBuilder.h"
 #include "game/scene/UiParts.h"
 
 namespace {
-
-// A tab's look: its picture, or while the picture is missing the placeholder that names it.
-UI::Shop::Picture TabLook(const std::string& path) {
-  return engine::Assets::HasCurrent() ? engine::Assets::Current().LoadSpriteOrStandIn(path)
-                                      : engine::Assets::StandIn(path);
-}
 
 // A tab button `name` with its two captions, `<h>` (chosen look) and `<d>` (the other look).
 engine::Image& Tab(engine::GameObject& panel, const std::string& name, const std::string& caption, float x,
@@ -49,8 +42,8 @@ UI::Shop& ShopBuilder::Build(engine::GameObject& canvas) {
   UiParts::Label(panel, "title", "商铺", {40, 30, 500, 80}, 52);
   UiParts::Label(panel, "goldCaption", "金币", {560, 30, 140, 80}, 38);
   shop.Gold = &UiParts::Label(panel, "Gold", "0", {700, 30, 260, 80}, 40);
-  shop.buttonNorImage = TabLook("UI/Shop/tabNor");
-  shop.buttonDisImage = TabLook("UI/Shop/tabDis");
+  shop.buttonNorImage = UiParts::Look("UI/Shop/tabNor");
+  shop.buttonDisImage = UiParts::Look("UI/Shop/tabDis");
   shop.button1Image = &Tab(panel, "button1Image", "购买", 60, shop.button1HText, shop.button1DText, "button1HText",
                            "button1DText");
   shop.button2Image = &Tab(panel, "button2Image", "出售", 400, shop.button2HText, shop.button2DText, "button2HText",

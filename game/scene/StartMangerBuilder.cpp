@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/Assets.h"
 #include "game/flow/GameManager.h"
 #include "game/scene/UiParts.h"
 
@@ -48,9 +47,7 @@ StartManger& StartMangerBuilder::Build(engine::GameObject& canvas, GameManager& 
     window.cards.emplace_back(&card);
   }
   for (int tier = 1; tier <= 5; ++tier)
-    window.cardsRank.push_back(engine::Assets::HasCurrent()
-                                   ? engine::Assets::Current().LoadSpriteOrStandIn(fmt::format("UI/Talent/{0}", tier))
-                                   : engine::Assets::StandIn(fmt::format("UI/Talent/{0}", tier)));
+    window.cardsRank.push_back(UiParts::Look(fmt::format("UI/Talent/{0}", tier)));
   UiParts::CaptionedButton(panel, "refTalentBtn", "重新抽取", {40, 1640, 300, 120}).AddListener([&gm] {
     gm.OpenRefTalentAD();
   });

@@ -55,6 +55,11 @@ engine::Image& UiParts::Picture(engine::GameObject& parent, const std::string& n
   return image;
 }
 
+std::shared_ptr<const engine::Sprite> UiParts::Look(const std::string& path) {
+  return engine::Assets::HasCurrent() ? engine::Assets::Current().LoadSpriteOrStandIn(path)
+                                      : engine::Assets::StandIn(path);
+}
+
 engine::GameObject& UiParts::SpeedSwitch(engine::GameObject& parent, engine::Rect rect, std::function<void()> press) {
   engine::Button& speed = CaptionedButton(parent, "speedBtn", "战斗加速", rect);
   speed.AddListener(std::move(press));

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +30,9 @@ class UiParts {
   // takes no presses.
   static engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& path,
                                 engine::Rect rect, engine::Color color);
+  // A picture to set later: the content's, or while it is missing (or no content is installed) an
+  // empty stand-in under its path, drawn as the placeholder that names it.
+  static std::shared_ptr<const engine::Sprite> Look(const std::string& path);
   // A button with its caption in a child label "Text".
   static engine::Button& CaptionedButton(engine::GameObject& parent, const std::string& name,
                                          const std::string& caption, engine::Rect rect);
